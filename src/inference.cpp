@@ -1,0 +1,370 @@
+// Inference: R vectors into tensors, one run of a session, output tensors back into R
+// arrays.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "quarn.h"
+#include "reorder.h"
+
+namespace {
+
+// An input tensor's data. The run owns it; the tensor only refers to it, so it must
+// outlive the tensor (see the declaration order in onnx_run_).
+using tensor_buffer = std::unique_ptr<unsigned char[]>;
+
+const char* utf8_name(SEXP string) { return cpp11::safe[Rf_translateCharUTF8](string); }
+
+// ---- Element conversions -------------------------------------------------------------
+
+// Integer and logical data: R's NA is a value like any other to the copy loop, so it
+// is noted here and reported once the loop is done.
+template <typename To>
+struct from_int {
+  bool saw_na = false;
+  To operator()(int v) {
+    saw_na |= (v == NA_INTEGER);
+    return static_cast<To>(v);
+  }
+};
+
+struct int_to_bool {
+  bool saw_na = false;
+  std::uint8_t operator()(int v) {
+    saw_na |= (v == NA_INTEGER);
+    return static_cast<std::uint8_t>(v);  // the low eight bits
+  }
+};
+
+template <typename To>
+struct from_double {
+  To operator()(double v) { return static_cast<To>(v); }
+};
+
+// Doubles into integer tensors truncate toward zero; NaN, infinities and values out of
+// range have no integer to become, so they are noted and refused.
+template <typename To>
+struct double_to_integer {
+  static bool valid(double v) {
+    constexpr double lower = static_cast<double>(std::numeric_limits<To>::min());
+    constexpr double upper = -lower;  // the first value past the top of the range
+    return (v >= lower || v > lower - 1) && v < upper;
+  }
+  bool saw_invalid = false;
+  To operator()(double v) {
+    const bool ok = valid(v);
+    saw_invalid |= !ok;
+    return ok ? static_cast<To>(v) : To(0);
+  }
+};
+
+template <typename From, typename To, typename Convert>
+void fill_row_major(SEXP data, From* (*r_data)(SEXP), void* buffer,
+                    const std::vector<std::int64_t>& shape, Convert& convert) {
+  quarn::column_to_row_major(r_data(data), static_cast<To*>(buffer), shape.data(),
+                             shape.size(), convert);
+}
+
+std::string format_double(double v) {
+  if (ISNA(v)) return "NA";
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", v);
+  return text;
+}
+
+template <typename To>
+[[noreturn]] void stop_invalid_integer(SEXP data, const char* type, const char* name) {
+  const double* values = REAL(data);
+  const double* bad = std::find_if_not(values, values + Rf_xlength(data),
+                                       double_to_integer<To>::valid);
+  cpp11::stop(
+      "Input '%s' holds %s, which has no %s value. Values for an %s input must be finite "
+      "and within its range.",
+      name, format_double(*bad).c_str(), type, type);
+}
+
+const char* const na_message = "NA values are not supported in ONNX model inputs.";
+
+bool has_na(SEXP data) {
+  if (TYPEOF(data) != INTSXP && TYPEOF(data) != LGLSXP) return false;
+  const int* values = TYPEOF(data) == INTSXP ? INTEGER(data) : LOGICAL(data);
+  const R_xlen_t n = Rf_xlength(data);
+  return std::find(values, values + n, NA_INTEGER) != values + n;
+}
+
+// A failed element type or R type check; missing values are reported first.
+[[noreturn]] void stop_after_na_check(SEXP data, const char* message, int code) {
+  if (has_na(data)) cpp11::stop(na_message);
+  cpp11::stop(message, code);
+}
+
+std::size_t element_size(int code) {
+  switch (code) {
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
+      return 4;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
+      return 8;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// Converts R data into `buffer` in row-major order; throws on NA or invalid values.
+void convert_input(SEXP data, int code, void* buffer,
+                   const std::vector<std::int64_t>& shape, const char* name) {
+  const bool is_double = TYPEOF(data) == REALSXP;
+  bool saw_na = false;
+  switch (code) {
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
+      if (is_double) {
+        from_double<float> convert;
+        fill_row_major<double, float>(data, REAL, buffer, shape, convert);
+      } else {
+        from_int<float> convert;
+        fill_row_major<int, float>(data, INTEGER, buffer, shape, convert);
+        saw_na = convert.saw_na;
+      }
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
+      if (is_double) {
+        from_double<double> convert;
+        fill_row_major<double, double>(data, REAL, buffer, shape, convert);
+      } else {
+        from_int<double> convert;
+        fill_row_major<int, double>(data, INTEGER, buffer, shape, convert);
+        saw_na = convert.saw_na;
+      }
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
+      if (is_double) {
+        double_to_integer<std::int32_t> convert;
+        fill_row_major<double, std::int32_t>(data, REAL, buffer, shape, convert);
+        if (convert.saw_invalid) stop_invalid_integer<std::int32_t>(data, "int32", name);
+      } else {
+        from_int<std::int32_t> convert;
+        fill_row_major<int, std::int32_t>(data, INTEGER, buffer, shape, convert);
+        saw_na = convert.saw_na;
+      }
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
+      if (is_double) {
+        double_to_integer<std::int64_t> convert;
+        fill_row_major<double, std::int64_t>(data, REAL, buffer, shape, convert);
+        if (convert.saw_invalid) stop_invalid_integer<std::int64_t>(data, "int64", name);
+      } else {
+        from_int<std::int64_t> convert;
+        fill_row_major<int, std::int64_t>(data, INTEGER, buffer, shape, convert);
+        saw_na = convert.saw_na;
+      }
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL: {
+      int_to_bool convert;
+      fill_row_major<int, std::uint8_t>(data, TYPEOF(data) == LGLSXP ? LOGICAL : INTEGER,
+                                        buffer, shape, convert);
+      saw_na = convert.saw_na;
+      break;
+    }
+  }
+  if (saw_na) cpp11::stop(na_message);
+}
+
+bool accepts_r_type(int code, SEXP data) {
+  const int type = TYPEOF(data);
+  if (code == ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL) return type == LGLSXP || type == INTSXP;
+  return type == REALSXP || type == INTSXP;
+}
+
+// One R input vector as a tensor over `buffer`, which the caller keeps alive.
+Ort::Value r_to_tensor(SEXP data, const std::vector<std::int64_t>& shape, int type_code,
+                       const Ort::MemoryInfo& memory_info, tensor_buffer& buffer,
+                       const char* name) {
+  std::int64_t expected = 1;
+  bool too_many = false;
+  for (std::int64_t dim : shape) too_many |= __builtin_mul_overflow(expected, dim, &expected);
+  if (too_many) cpp11::stop("Input shape has more elements than can be addressed.");
+
+  const R_xlen_t actual = Rf_xlength(data);
+  if (actual != expected) {
+    cpp11::stop("Input has %lld elements but shape requires %lld.",
+                static_cast<long long>(actual), static_cast<long long>(expected));
+  }
+  for (std::size_t k = 0; k < shape.size(); ++k) {
+    if (shape[k] < 0) {
+      cpp11::stop("Input shape must not have negative sizes, but dimension %d is %lld.",
+                  static_cast<int>(k + 1), static_cast<long long>(shape[k]));
+    }
+  }
+
+  const std::size_t size = element_size(type_code);
+  if (size == 0) {
+    stop_after_na_check(data,
+                        "Unsupported input tensor type (code %d). Supported: float, "
+                        "double, int32, int64, bool.",
+                        type_code);
+  }
+  if (!accepts_r_type(type_code, data)) {
+    stop_after_na_check(data,
+                        type_code == ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL
+                            ? "Input must be logical or integer."
+                            : "Input must be numeric or integer.",
+                        type_code);
+  }
+
+  const std::size_t bytes = static_cast<std::size_t>(expected) * size;
+  buffer.reset(new unsigned char[bytes == 0 ? 1 : bytes]);
+  convert_input(data, type_code, buffer.get(), shape, name);
+
+  return Ort::Value::CreateTensor(memory_info, buffer.get(), bytes, shape.data(),
+                                  shape.size(),
+                                  static_cast<ONNXTensorElementDataType>(type_code));
+}
+
+// ---- Outputs -------------------------------------------------------------------------
+
+template <typename From, typename To, typename Convert>
+void fill_column_major(const Ort::Value& value, To* out,
+                       const std::vector<std::int64_t>& shape, Convert convert) {
+  const From* data = value.GetTensorData<From>();
+  quarn::row_to_column_major(data, out, shape.data(), shape.size(), convert);
+}
+
+// Converts one output tensor and stores it as element `i` of `result`, which keeps it
+// protected while its dim attribute is made.
+void tensor_to_r(const Ort::Value& value, SEXP result, R_xlen_t i) {
+  const Ort::TensorTypeAndShapeInfo info = value.GetTensorTypeAndShapeInfo();
+  const std::vector<std::int64_t> shape = info.GetShape();
+  const int code = static_cast<int>(info.GetElementType());
+
+  std::int64_t count = 1;
+  for (std::int64_t dim : shape) {
+    if (dim < 0 || dim > INT_MAX) {
+      cpp11::stop("Output has a dimension of size %lld, which an R array can't hold.",
+                  static_cast<long long>(dim));
+    }
+    count *= dim;
+  }
+
+  SEXPTYPE r_type;
+  switch (code) {
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
+      r_type = REALSXP;
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
+      r_type = INTSXP;
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
+      r_type = LGLSXP;
+      break;
+    default:
+      cpp11::stop(
+          "Unsupported output tensor type (code %d). Supported: float, double, int32, "
+          "int64, bool.",
+          code);
+  }
+
+  SEXP out = cpp11::safe[Rf_allocVector](r_type, static_cast<R_xlen_t>(count));
+  SET_VECTOR_ELT(result, i, out);
+  switch (code) {
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
+      fill_column_major<float>(value, REAL(out), shape, from_double<double>());
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
+      fill_column_major<std::int64_t>(value, REAL(out), shape,
+                                      [](std::int64_t v) { return static_cast<double>(v); });
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
+      fill_column_major<double>(value, REAL(out), shape, from_double<double>());
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
+      fill_column_major<std::int32_t>(value, INTEGER(out), shape,
+                                      [](std::int32_t v) { return static_cast<int>(v); });
+      break;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
+      fill_column_major<std::uint8_t>(value, LOGICAL(out), shape,
+                                      [](std::uint8_t v) { return static_cast<int>(v); });
+      break;
+  }
+
+  // A scalar stays a plain length-one vector: R has no zero-length dim.
+  if (shape.empty()) return;
+  SEXP dim = cpp11::safe[Rf_allocVector](INTSXP, static_cast<R_xlen_t>(shape.size()));
+  int* dims = INTEGER(dim);
+  for (std::size_t k = 0; k < shape.size(); ++k) dims[k] = static_cast<int>(shape[k]);
+  cpp11::safe[Rf_setAttrib](out, R_DimSymbol, dim);
+}
+
+void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
+  if (length < n_inputs) {
+    cpp11::stop("`%s` has %lld elements but `inputs` has %lld; give one per input.",
+                argument, static_cast<long long>(length),
+                static_cast<long long>(n_inputs));
+  }
+}
+
+}  // namespace
+
+cpp11::writable::list onnx_run_(SEXP session, cpp11::list inputs, cpp11::list shapes,
+                                cpp11::strings input_names, cpp11::integers input_types,
+                                cpp11::strings output_names) {
+  onnx_check_api();
+  quarn::check_is_external_pointer(session);
+
+  const R_xlen_t n_in = inputs.size();
+  const R_xlen_t n_out = output_names.size();
+  // Nothing is read past the end of the per-input arguments.
+  check_length(shapes.size(), "shapes", n_in);
+  check_length(input_names.size(), "input_names", n_in);
+  check_length(input_types.size(), "input_types", n_in);
+
+  const Ort::MemoryInfo memory_info =
+      Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+
+  // Declared before the tensors that refer to them, so they are freed after them.
+  std::vector<tensor_buffer> buffers(n_in);
+  std::vector<Ort::Value> input_values;
+  input_values.reserve(n_in);
+  std::vector<const char*> input_name_ptrs(n_in);
+  std::vector<std::int64_t> shape;
+
+  for (R_xlen_t i = 0; i < n_in; ++i) {
+    SEXP data = inputs[i];
+    SEXP r_shape = shapes[i];
+    if (TYPEOF(r_shape) != INTSXP) throw cpp11::type_error(INTSXP, TYPEOF(r_shape));
+    const int* dims = INTEGER(r_shape);
+    shape.assign(dims, dims + Rf_xlength(r_shape));
+    input_name_ptrs[i] = utf8_name(input_names[i]);
+    input_values.push_back(r_to_tensor(data, shape, input_types[i], memory_info,
+                                       buffers[i], input_name_ptrs[i]));
+  }
+
+  std::vector<const char*> output_name_ptrs(n_out);
+  for (R_xlen_t i = 0; i < n_out; ++i) output_name_ptrs[i] = utf8_name(output_names[i]);
+
+  Ort::Session& s = quarn::handle_object<quarn::session_object>(session).session;
+  std::vector<Ort::Value> outputs;
+  outputs.reserve(n_out);
+  for (R_xlen_t i = 0; i < n_out; ++i) outputs.emplace_back(nullptr);
+
+  s.Run(Ort::RunOptions{nullptr}, input_name_ptrs.data(), input_values.data(),
+        static_cast<std::size_t>(n_in), output_name_ptrs.data(), outputs.data(),
+        static_cast<std::size_t>(n_out));
+
+  cpp11::writable::list result(n_out);
+  for (R_xlen_t i = 0; i < n_out; ++i) tensor_to_r(outputs[i], result, i);
+  // The names are the very strings given, encoding and all.
+  SEXP names = cpp11::safe[Rf_allocVector](STRSXP, n_out);
+  cpp11::safe[Rf_setAttrib](result, R_NamesSymbol, names);
+  for (R_xlen_t i = 0; i < n_out; ++i) SET_STRING_ELT(names, i, output_names[i]);
+  return result;
+}

@@ -1,0 +1,120 @@
+// Declarations shared by quarn's native sources: the operations behind the registered
+// routines, the handle types R holds, and the runtime guard every operation starts with.
+#pragma once
+
+// The runtime is opened at run time, so the C++ wrapper must never initialise its API
+// table on its own: the loader installs the table of the library it opened.
+#define ORT_API_MANUAL_INIT
+#include <onnxruntime_cxx_api.h>
+#undef ORT_API_MANUAL_INIT
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cpp11/integers.hpp"
+#include "cpp11/list.hpp"
+#include "cpp11/logicals.hpp"
+#include "cpp11/strings.hpp"
+
+// The API version the library is written against. Runtimes from 1.25 on offer it; the
+// header may be newer, so no wrapper call that needs a later version may be used.
+#define QUARN_ORT_API_VERSION 25
+
+// ---- Runtime loader (runtime.cpp) ----------------------------------------------------
+
+bool onnx_load_lib(std::string path);
+bool onnx_is_loaded();
+void onnx_unload_lib();
+std::string onnx_version();
+
+// Raises the not-loaded error unless a runtime library is open.
+void onnx_check_loaded();
+// onnx_check_loaded(), then refuses a runtime that does not offer our API version.
+// Every operation that makes runtime calls starts here.
+void onnx_check_api();
+
+namespace quarn {
+
+// Each successful load gets a new generation; runtime objects remember theirs so that
+// nothing is ever released into, or called in, a library that has since been unloaded.
+using runtime_generation = std::uint64_t;
+runtime_generation current_generation();
+bool is_current_runtime(runtime_generation generation);
+
+// ---- Handles (runtime.cpp) -----------------------------------------------------------
+
+enum class handle_kind { env, session };
+
+// The runtime environment. Environment handles and the sessions made in them share it,
+// so it lives until the last of them is gone, whatever order R finalizes them in.
+struct runtime_env {
+  Ort::Env env{nullptr};
+  runtime_generation generation = current_generation();
+  ~runtime_env();
+};
+using shared_env = std::shared_ptr<runtime_env>;
+
+// What an environment handle owns.
+struct env_object {
+  static constexpr handle_kind kind = handle_kind::env;
+  shared_env env;
+};
+
+// What a session handle owns. Members are destroyed in reverse order, so the session
+// is released before its share of the environment.
+struct session_object {
+  static constexpr handle_kind kind = handle_kind::session;
+  shared_env env;
+  Ort::Session session{nullptr};
+  runtime_generation generation = current_generation();
+  ~session_object();
+};
+
+// Wraps a new object in an R external pointer that owns it; R's garbage collector (or
+// R's exit) runs its finalizer.
+template <typename T>
+SEXP make_handle(std::unique_ptr<T> object);
+
+// Refuses anything that is not an external pointer, with cpp11's type error.
+void check_is_external_pointer(SEXP x);
+
+// The object behind a handle: "bad_weak_ptr" for a cleared handle, a clear error for a
+// handle of another kind or of an unloaded runtime. The .Call argument keeps the
+// handle, and so the object, alive for the whole call.
+template <typename T>
+T& handle_object(SEXP handle);
+
+extern template SEXP make_handle<env_object>(std::unique_ptr<env_object>);
+extern template SEXP make_handle<session_object>(std::unique_ptr<session_object>);
+extern template env_object& handle_object<env_object>(SEXP);
+extern template session_object& handle_object<session_object>(SEXP);
+
+}  // namespace quarn
+
+// ---- Environment (runtime.cpp) -------------------------------------------------------
+
+SEXP onnx_create_env();
+
+// ---- Sessions (session.cpp) ----------------------------------------------------------
+
+SEXP onnx_create_session(SEXP env, std::string model_path, std::string provider,
+                         std::string cache_dir, int num_threads, int opt_level);
+
+// ---- Introspection (introspection.cpp) -----------------------------------------------
+
+int onnx_session_input_count(SEXP session);
+int onnx_session_output_count(SEXP session);
+cpp11::writable::strings onnx_session_input_names(SEXP session);
+cpp11::writable::strings onnx_session_output_names(SEXP session);
+cpp11::writable::integers onnx_session_input_types(SEXP session);
+cpp11::writable::integers onnx_session_output_types(SEXP session);
+cpp11::writable::list onnx_session_input_shapes(SEXP session);
+cpp11::writable::list onnx_session_output_shapes(SEXP session);
+cpp11::writable::logicals onnx_session_input_optional(SEXP session);
+
+// ---- Inference (inference.cpp) -------------------------------------------------------
+
+cpp11::writable::list onnx_run_(SEXP session, cpp11::list inputs, cpp11::list shapes,
+                                cpp11::strings input_names, cpp11::integers input_types,
+                                cpp11::strings output_names);

@@ -1,0 +1,236 @@
+// Runtime binding: opening and closing the ONNX Runtime library, the OrtGetApiBase
+// forwarder, the API table, and the handles R holds for runtime objects.
+#include "quarn.h"
+
+#include <unordered_map>
+
+#include "cpp11/protect.hpp"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+using get_api_base_fn = const OrtApiBase*(ORT_API_CALL*)();
+
+#ifdef _WIN32
+using library_handle = HMODULE;
+library_handle open_library(const std::string& path) { return LoadLibraryA(path.c_str()); }
+void* find_symbol(library_handle lib, const char* name) {
+  return reinterpret_cast<void*>(GetProcAddress(lib, name));
+}
+void close_library(library_handle lib) { FreeLibrary(lib); }
+#else
+using library_handle = void*;
+library_handle open_library(const std::string& path) {
+  // RTLD_LOCAL keeps the runtime's symbols out of the global namespace, so they never
+  // stand in for ours. RTLD_NODELETE keeps its code mapped after dlclose(): the
+  // runtime's worker threads and thread-local destructors may still run it, and objects
+  // of an unloaded runtime are only ever abandoned, never touched.
+  return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+}
+void* find_symbol(library_handle lib, const char* name) { return dlsym(lib, name); }
+void close_library(library_handle lib) { dlclose(lib); }
+#endif
+
+library_handle ort_lib_handle = nullptr;
+get_api_base_fn ort_get_api_base_ptr = nullptr;
+
+// Set with the two above: the loaded runtime's API table (null when it does not offer
+// our version), its version text, and the generation of this load.
+const OrtApi* loaded_api = nullptr;
+std::string loaded_version;
+quarn::runtime_generation generation_counter = 0;
+
+const char* const not_loaded_message =
+    "ONNX Runtime not loaded. Run onnx_install() to download it, or install ORT "
+    "system-wide.";
+
+const OrtApiBase* forward_api_base() {
+  return ort_get_api_base_ptr ? ort_get_api_base_ptr() : nullptr;
+}
+
+}  // namespace
+
+// The runtime wrapper compiled into this library reaches the runtime through this
+// function. Protected visibility binds our own references to it even when another
+// library with the same symbol is loaded globally.
+extern "C" __attribute__((visibility("protected"))) const OrtApiBase* ORT_API_CALL
+OrtGetApiBase(void) NO_EXCEPTION {
+  return forward_api_base();
+}
+
+bool onnx_load_lib(std::string path) {
+  if (ort_lib_handle) return true;
+
+  library_handle lib = open_library(path);
+  if (!lib) return false;
+
+  auto entry = reinterpret_cast<get_api_base_fn>(find_symbol(lib, "OrtGetApiBase"));
+  // Our own library exports the forwarder under the same name; using it as the
+  // runtime would make the forwarder call itself without end.
+  if (!entry || entry == &OrtGetApiBase) {
+    close_library(lib);
+    return false;
+  }
+
+  ort_lib_handle = lib;
+  ort_get_api_base_ptr = entry;
+  const OrtApiBase* base = forward_api_base();
+  loaded_version = base->GetVersionString();
+  loaded_api = base->GetApi(QUARN_ORT_API_VERSION);
+  ++generation_counter;
+  if (loaded_api) Ort::InitApi(loaded_api);
+  return true;
+}
+
+bool onnx_is_loaded() { return ort_lib_handle != nullptr; }
+
+void onnx_unload_lib() {
+  if (!ort_lib_handle) return;
+  close_library(ort_lib_handle);
+  ort_lib_handle = nullptr;
+  ort_get_api_base_ptr = nullptr;
+  loaded_api = nullptr;
+  loaded_version.clear();
+}
+
+void onnx_check_loaded() {
+  if (!ort_lib_handle) cpp11::stop(not_loaded_message);
+}
+
+void onnx_check_api() {
+  onnx_check_loaded();
+  if (!loaded_api) {
+    cpp11::stop(
+        "ONNX Runtime %s does not offer API version %d; quarn needs ONNX Runtime 1.25 or "
+        "newer. Run onnx_install() to download a newer one.",
+        loaded_version.c_str(), QUARN_ORT_API_VERSION);
+  }
+}
+
+std::string onnx_version() {
+  onnx_check_loaded();
+  return forward_api_base()->GetVersionString();
+}
+
+SEXP onnx_create_env() {
+  onnx_check_api();
+  const OrtApi& api = Ort::GetApi();
+
+  auto env = std::make_shared<quarn::runtime_env>();
+  OrtEnv* raw = nullptr;
+  Ort::ThrowOnError(api.CreateEnv(ORT_LOGGING_LEVEL_WARNING, "quarn", &raw));
+  env->env = Ort::Env(raw);  // owned from here, so a failure below releases it
+  Ort::ThrowOnError(api.SetLanguageProjection(env->env, ORT_PROJECTION_CPLUSPLUS));
+
+  auto object = std::make_unique<quarn::env_object>();
+  object->env = std::move(env);
+  return quarn::make_handle(std::move(object));
+}
+
+namespace quarn {
+
+runtime_generation current_generation() { return generation_counter; }
+
+bool is_current_runtime(runtime_generation generation) {
+  return ort_lib_handle != nullptr && generation == generation_counter;
+}
+
+// Objects of an unloaded runtime are abandoned: their memory belongs to a library we
+// no longer call into.
+runtime_env::~runtime_env() {
+  if (!is_current_runtime(generation)) env.release();
+}
+
+session_object::~session_object() {
+  if (!is_current_runtime(generation)) session.release();
+}
+
+namespace {
+
+// Live handle objects by address. Handles carry no mark of their kind, and the address
+// of a foreign external pointer must never be read as one of our objects; looking it
+// up here tells kinds apart without touching it.
+std::unordered_map<const void*, handle_kind>& live_handles() {
+  static auto* handles = new std::unordered_map<const void*, handle_kind>();
+  return *handles;
+}
+
+const char* kind_name(handle_kind kind) {
+  return kind == handle_kind::env ? "an environment" : "a session";
+}
+
+template <typename T>
+void finalize_handle(SEXP handle) {
+  if (TYPEOF(handle) != EXTPTRSXP) return;
+  auto* object = static_cast<T*>(R_ExternalPtrAddr(handle));
+  if (!object) return;
+  // Cleared first, so a second run or any later use sees a null address.
+  R_ClearExternalPtr(handle);
+  live_handles().erase(object);
+  delete object;
+}
+
+}  // namespace
+
+template <typename T>
+SEXP make_handle(std::unique_ptr<T> object) {
+  T* address = object.get();
+  cpp11::sexp handle = cpp11::safe[R_MakeExternalPtr](address, R_NilValue, R_NilValue);
+  live_handles().emplace(address, T::kind);
+  try {
+    cpp11::safe[R_RegisterCFinalizerEx](handle, finalize_handle<T>, TRUE);
+  } catch (...) {
+    live_handles().erase(address);
+    R_ClearExternalPtr(handle);
+    throw;
+  }
+  object.release();  // the handle's finalizer owns it now
+  return handle;
+}
+
+void check_is_external_pointer(SEXP x) {
+  if (TYPEOF(x) != EXTPTRSXP) throw cpp11::type_error(EXTPTRSXP, TYPEOF(x));
+}
+
+template <typename T>
+T& handle_object(SEXP handle) {
+  check_is_external_pointer(handle);
+  void* address = R_ExternalPtrAddr(handle);
+  if (!address) throw std::bad_weak_ptr();
+
+  auto found = live_handles().find(address);
+  if (found == live_handles().end()) {
+    cpp11::stop("Expected %s handle, got an external pointer that quarn did not make.",
+                kind_name(T::kind));
+  }
+  if (found->second != T::kind) {
+    cpp11::stop("Expected %s handle, got %s handle.", kind_name(T::kind),
+                kind_name(found->second));
+  }
+  T& object = *static_cast<T*>(address);
+  runtime_generation generation;
+  if constexpr (T::kind == handle_kind::env) {
+    generation = object.env->generation;
+  } else {
+    generation = object.generation;
+  }
+  if (!is_current_runtime(generation)) {
+    cpp11::stop(
+        "This %s handle belongs to an ONNX Runtime that has been unloaded. Create it "
+        "again now that a runtime is loaded.",
+        T::kind == handle_kind::env ? "environment" : "session");
+  }
+  return object;
+}
+
+template SEXP make_handle<env_object>(std::unique_ptr<env_object>);
+template SEXP make_handle<session_object>(std::unique_ptr<session_object>);
+template env_object& handle_object<env_object>(SEXP);
+template session_object& handle_object<session_object>(SEXP);
+
+}  // namespace quarn
