@@ -49,19 +49,43 @@ const char* const not_loaded_message =
     "ONNX Runtime not loaded. Run onnx_install() to download it, or install ORT "
     "system-wide.";
 
-const OrtApiBase* forward_api_base() {
+}  // namespace
+
+// The forwarder: the runtime wrapper compiled into this library reaches the runtime
+// through OrtGetApiBase, which we define instead of linking the runtime. Our own code
+// calls it under a hidden name, so a runtime preloaded into the global namespace, with
+// an OrtGetApiBase of its own, can never stand in for it.
+extern "C" __attribute__((visibility("hidden"))) const OrtApiBase* ORT_API_CALL
+quarn_forward_api_base(void) NO_EXCEPTION {
   return ort_get_api_base_ptr ? ort_get_api_base_ptr() : nullptr;
 }
 
-}  // namespace
-
-// The runtime wrapper compiled into this library reaches the runtime through this
-// function. Protected visibility binds our own references to it even when another
-// library with the same symbol is loaded globally.
-extern "C" __attribute__((visibility("protected"))) const OrtApiBase* ORT_API_CALL
-OrtGetApiBase(void) NO_EXCEPTION {
-  return forward_api_base();
+#if defined(__ELF__)
+extern "C" const OrtApiBase* ORT_API_CALL OrtGetApiBase(void) NO_EXCEPTION
+    __attribute__((alias("quarn_forward_api_base")));
+#else
+extern "C" const OrtApiBase* ORT_API_CALL OrtGetApiBase(void) NO_EXCEPTION {
+  return quarn_forward_api_base();
 }
+#endif
+
+namespace {
+
+const OrtApiBase* forward_api_base() { return quarn_forward_api_base(); }
+
+// Whether an entry found in a library is our own forwarder (the library opened is
+// quarn itself): using it as the runtime would make it call itself without end.
+bool is_own_forwarder(get_api_base_fn entry) {
+#if defined(__ELF__)
+  // An ELF reference to OrtGetApiBase may bind to another library's; the alias target
+  // always names ours.
+  return entry == &quarn_forward_api_base;
+#else
+  return entry == &quarn_forward_api_base || entry == &OrtGetApiBase;
+#endif
+}
+
+}  // namespace
 
 bool onnx_load_lib(std::string path) {
   if (ort_lib_handle) return true;
@@ -70,9 +94,7 @@ bool onnx_load_lib(std::string path) {
   if (!lib) return false;
 
   auto entry = reinterpret_cast<get_api_base_fn>(find_symbol(lib, "OrtGetApiBase"));
-  // Our own library exports the forwarder under the same name; using it as the
-  // runtime would make the forwarder call itself without end.
-  if (!entry || entry == &OrtGetApiBase) {
+  if (!entry || is_own_forwarder(entry)) {
     close_library(lib);
     return false;
   }

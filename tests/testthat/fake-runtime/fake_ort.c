@@ -21,9 +21,7 @@
 #include <R.h>
 #include <R_ext/Rdynload.h>
 #include <Rinternals.h>
-
 #include <onnxruntime_c_api.h>
-
 #include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -36,41 +34,41 @@
 
 /* ---- Entries: name, and whether fake_ort_fail() may script a failure ---- */
 
-#define FAKE_ENTRIES(X)                            \
-  X(CreateStatus, 0)                               \
-  X(GetErrorCode, 0)                               \
-  X(GetErrorMessage, 0)                            \
-  X(ReleaseStatus, 0)                              \
-  X(CreateEnv, 1)                                  \
-  X(SetLanguageProjection, 1)                      \
-  X(ReleaseEnv, 0)                                 \
-  X(CreateSessionOptions, 1)                       \
-  X(SetIntraOpNumThreads, 1)                       \
-  X(SetInterOpNumThreads, 1)                       \
-  X(SetSessionGraphOptimizationLevel, 1)           \
-  X(SessionOptionsAppendExecutionProvider, 1)      \
-  X(AddExternalInitializersFromFilesInMemory, 1)   \
-  X(ReleaseSessionOptions, 0)                      \
-  X(CreateSession, 1)                              \
-  X(ReleaseSession, 0)                             \
-  X(SessionGetInputCount, 1)                       \
-  X(SessionGetOutputCount, 1)                      \
-  X(GetAllocatorWithDefaultOptions, 1)             \
-  X(AllocatorFree, 1)                              \
-  X(SessionGetInputName, 1)                        \
-  X(SessionGetOutputName, 1)                       \
-  X(SessionGetInputTypeInfo, 1)                    \
-  X(SessionGetOutputTypeInfo, 1)                   \
-  X(CastTypeInfoToTensorInfo, 1)                   \
-  X(GetTensorElementType, 1)                       \
-  X(GetDimensionsCount, 1)                         \
-  X(GetDimensions, 1)                              \
-  X(ReleaseTypeInfo, 0)                            \
-  X(GetModelEditorApi, 0)                          \
-  X(ValueInfo_IsOptionalGraphInput, 1)             \
-  X(ReleaseValueInfo, 0)                           \
-  X(CreateCpuMemoryInfo, 1)                        \
-  X(ReleaseMemoryInfo, 0)                          \
+#define FAKE_ENTRIES(X)                          \
+  X(CreateStatus, 0)                             \
+  X(GetErrorCode, 0)                             \
+  X(GetErrorMessage, 0)                          \
+  X(ReleaseStatus, 0)                            \
+  X(CreateEnv, 1)                                \
+  X(SetLanguageProjection, 1)                    \
+  X(ReleaseEnv, 0)                               \
+  X(CreateSessionOptions, 1)                     \
+  X(SetIntraOpNumThreads, 1)                     \
+  X(SetInterOpNumThreads, 1)                     \
+  X(SetSessionGraphOptimizationLevel, 1)         \
+  X(SessionOptionsAppendExecutionProvider, 1)    \
+  X(AddExternalInitializersFromFilesInMemory, 1) \
+  X(ReleaseSessionOptions, 0)                    \
+  X(CreateSession, 1)                            \
+  X(ReleaseSession, 0)                           \
+  X(SessionGetInputCount, 1)                     \
+  X(SessionGetOutputCount, 1)                    \
+  X(GetAllocatorWithDefaultOptions, 1)           \
+  X(AllocatorFree, 1)                            \
+  X(SessionGetInputName, 1)                      \
+  X(SessionGetOutputName, 1)                     \
+  X(SessionGetInputTypeInfo, 1)                  \
+  X(SessionGetOutputTypeInfo, 1)                 \
+  X(CastTypeInfoToTensorInfo, 1)                 \
+  X(GetTensorElementType, 1)                     \
+  X(GetDimensionsCount, 1)                       \
+  X(GetDimensions, 1)                            \
+  X(ReleaseTypeInfo, 0)                          \
+  X(GetModelEditorApi, 0)                        \
+  X(ValueInfo_IsOptionalGraphInput, 1)           \
+  X(ReleaseValueInfo, 0)                         \
+  X(CreateCpuMemoryInfo, 1)                      \
+  X(ReleaseMemoryInfo, 0)                        \
   X(CreateValueInfo, 1)
 
 enum entry {
@@ -178,7 +176,8 @@ static void record_v(const char* name, const char* bad, const char* fmt, va_list
   while (*start == ' ') start++;
   size_t len = strlen(start);
   while (len > 0 && start[len - 1] == ' ') start[--len] = '\0';
-  push_line(format("%s%s%s%s%s", name, len ? " " : "", start, bad ? " " : "", bad ? bad : ""));
+  push_line(
+      format("%s%s%s%s%s", name, len ? " " : "", start, bad ? " " : "", bad ? bad : ""));
   free(args);
 }
 
@@ -242,8 +241,9 @@ static OrtStatus* enter(enum entry e, const char* bad, const char* fmt, ...) {
   va_end(ap);
   int n = ++calls_of[e];
   if (bad)
-    return new_status(ORT_INVALID_ARGUMENT,
-                      format("fake runtime: bad argument to %s (%s)", entry_names[e], bad));
+    return new_status(
+        ORT_INVALID_ARGUMENT,
+        format("fake runtime: bad argument to %s (%s)", entry_names[e], bad));
   for (int i = 0; i < n_rules; i++) {
     if (rules[i].entry == e && (rules[i].at_call == 0 || rules[i].at_call == n))
       return new_status(ORT_FAIL, format("%s", rules[i].message));
@@ -271,7 +271,8 @@ static int release(enum entry e, void* p, enum kind kind, const char* detail) {
   return 1;
 }
 
-static OrtStatus* ORT_API_CALL fake_CreateStatus(OrtErrorCode code, const char* msg) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL fake_CreateStatus(OrtErrorCode code,
+                                                 const char* msg) NO_EXCEPTION {
   record(entry_names[E_CreateStatus], NULL, "%d %s", (int)code, msg ? msg : "");
   calls_of[E_CreateStatus]++;
   return new_status(code, format("%s", msg ? msg : ""));
@@ -310,8 +311,8 @@ static OrtStatus* ORT_API_CALL fake_CreateEnv(OrtLoggingLevel level, const char*
   return NULL;
 }
 
-static OrtStatus* ORT_API_CALL fake_SetLanguageProjection(const OrtEnv* env,
-                                                          OrtLanguageProjection p) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL
+fake_SetLanguageProjection(const OrtEnv* env, OrtLanguageProjection p) NO_EXCEPTION {
   return enter(E_SetLanguageProjection, check(env, K_ENV), "%d", (int)p);
 }
 
@@ -343,18 +344,21 @@ struct OrtSessionOptions {
   size_t n_files;
 };
 
-static OrtStatus* ORT_API_CALL fake_CreateSessionOptions(OrtSessionOptions** out) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL fake_CreateSessionOptions(OrtSessionOptions** out)
+    NO_EXCEPTION {
   OrtStatus* st = enter(E_CreateSessionOptions, out ? NULL : "!null-out", "");
   if (st) return st;
   *out = new_object(sizeof **out, K_SESSION_OPTIONS);
   return NULL;
 }
 
-static OrtStatus* ORT_API_CALL fake_SetIntraOpNumThreads(OrtSessionOptions* o, int n) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL fake_SetIntraOpNumThreads(OrtSessionOptions* o,
+                                                         int n) NO_EXCEPTION {
   return enter(E_SetIntraOpNumThreads, check(o, K_SESSION_OPTIONS), "%d", n);
 }
 
-static OrtStatus* ORT_API_CALL fake_SetInterOpNumThreads(OrtSessionOptions* o, int n) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL fake_SetInterOpNumThreads(OrtSessionOptions* o,
+                                                         int n) NO_EXCEPTION {
   return enter(E_SetInterOpNumThreads, check(o, K_SESSION_OPTIONS), "%d", n);
 }
 
@@ -378,7 +382,8 @@ static OrtStatus* ORT_API_CALL fake_SessionOptionsAppendExecutionProvider(
   if (!bad && n > 0 && (keys == NULL || values == NULL)) bad = "!null-options";
   char* args = format("%s n=%zu", provider ? provider : "(null)", n);
   for (size_t i = 0; !bad && i < n; i++) {
-    char* pair = format(" %s=%s", keys[i] ? keys[i] : "(null)", values[i] ? values[i] : "(null)");
+    char* pair =
+        format(" %s=%s", keys[i] ? keys[i] : "(null)", values[i] ? values[i] : "(null)");
     args = append(args, pair);
     free(pair);
   }
@@ -444,7 +449,8 @@ struct OrtSession {
   struct header h;
 };
 
-static OrtStatus* ORT_API_CALL fake_CreateSession(const OrtEnv* env, const ORTCHAR_T* path,
+static OrtStatus* ORT_API_CALL fake_CreateSession(const OrtEnv* env,
+                                                  const ORTCHAR_T* path,
                                                   const OrtSessionOptions* o,
                                                   OrtSession** out) NO_EXCEPTION {
   const char* bad = first_bad(check(env, K_ENV), check(o, K_SESSION_OPTIONS));
@@ -543,7 +549,8 @@ static OrtAllocator default_allocator = {
     .Reserve = allocator_alloc,
 };
 
-static OrtStatus* ORT_API_CALL fake_GetAllocatorWithDefaultOptions(OrtAllocator** out) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL fake_GetAllocatorWithDefaultOptions(OrtAllocator** out)
+    NO_EXCEPTION {
   OrtStatus* st = enter(E_GetAllocatorWithDefaultOptions, out ? NULL : "!null-out", "");
   if (st) return st;
   *out = &default_allocator;
@@ -552,17 +559,21 @@ static OrtStatus* ORT_API_CALL fake_GetAllocatorWithDefaultOptions(OrtAllocator*
 
 static OrtStatus* ORT_API_CALL fake_AllocatorFree(OrtAllocator* a, void* p) NO_EXCEPTION {
   const char* bad = NULL;
-  if (a == NULL) bad = "!null";
-  else if (a != &default_allocator) bad = "!foreign-allocator";
-  else if (p != NULL) bad = check(allocation_header(p), K_ALLOCATION);
+  if (a == NULL)
+    bad = "!null";
+  else if (a != &default_allocator)
+    bad = "!foreign-allocator";
+  else if (p != NULL)
+    bad = check(allocation_header(p), K_ALLOCATION);
   OrtStatus* st = enter(E_AllocatorFree, bad, "");
   if (st) return st;
   allocation_free(p);
   return NULL;
 }
 
-static OrtStatus* get_name(enum entry e, const OrtSession* s, size_t index, OrtAllocator* a,
-                           char** out, const struct port* ports, size_t n_ports) {
+static OrtStatus* get_name(enum entry e, const OrtSession* s, size_t index,
+                           OrtAllocator* a, char** out, const struct port* ports,
+                           size_t n_ports) {
   const char* bad = check(s, K_SESSION);
   if (!bad && a == NULL) bad = "!null-allocator";
   if (!bad && out == NULL) bad = "!null-out";
@@ -577,12 +588,14 @@ static OrtStatus* get_name(enum entry e, const OrtSession* s, size_t index, OrtA
 }
 
 static OrtStatus* ORT_API_CALL fake_SessionGetInputName(const OrtSession* s, size_t index,
-                                                        OrtAllocator* a, char** out) NO_EXCEPTION {
+                                                        OrtAllocator* a,
+                                                        char** out) NO_EXCEPTION {
   return get_name(E_SessionGetInputName, s, index, a, out, inputs, N_INPUTS);
 }
 
-static OrtStatus* ORT_API_CALL fake_SessionGetOutputName(const OrtSession* s, size_t index,
-                                                         OrtAllocator* a, char** out) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL fake_SessionGetOutputName(const OrtSession* s,
+                                                         size_t index, OrtAllocator* a,
+                                                         char** out) NO_EXCEPTION {
   return get_name(E_SessionGetOutputName, s, index, a, out, outputs, N_OUTPUTS);
 }
 
@@ -621,13 +634,13 @@ static OrtStatus* get_type_info(enum entry e, const OrtSession* s, size_t index,
   return NULL;
 }
 
-static OrtStatus* ORT_API_CALL fake_SessionGetInputTypeInfo(const OrtSession* s, size_t index,
-                                                            OrtTypeInfo** out) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL fake_SessionGetInputTypeInfo(
+    const OrtSession* s, size_t index, OrtTypeInfo** out) NO_EXCEPTION {
   return get_type_info(E_SessionGetInputTypeInfo, s, index, out, 1);
 }
 
-static OrtStatus* ORT_API_CALL fake_SessionGetOutputTypeInfo(const OrtSession* s, size_t index,
-                                                             OrtTypeInfo** out) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL fake_SessionGetOutputTypeInfo(
+    const OrtSession* s, size_t index, OrtTypeInfo** out) NO_EXCEPTION {
   return get_type_info(E_SessionGetOutputTypeInfo, s, index, out, 0);
 }
 
@@ -662,8 +675,9 @@ static OrtStatus* tensor_enter(enum entry e, const OrtTensorTypeAndShapeInfo* v,
   return st;
 }
 
-static OrtStatus* ORT_API_CALL fake_GetTensorElementType(
-    const OrtTensorTypeAndShapeInfo* v, enum ONNXTensorElementDataType* out) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL
+fake_GetTensorElementType(const OrtTensorTypeAndShapeInfo* v,
+                          enum ONNXTensorElementDataType* out) NO_EXCEPTION {
   OrtStatus* st = tensor_enter(E_GetTensorElementType, v, out ? NULL : "!null-out", "");
   if (st) return st;
   *out = port_of(v)->type;
@@ -679,11 +693,12 @@ static OrtStatus* ORT_API_CALL fake_GetDimensionsCount(const OrtTensorTypeAndSha
 }
 
 static OrtStatus* ORT_API_CALL fake_GetDimensions(const OrtTensorTypeAndShapeInfo* v,
-                                                  int64_t* dims, size_t length) NO_EXCEPTION {
+                                                  int64_t* dims,
+                                                  size_t length) NO_EXCEPTION {
   char extra[32];
   snprintf(extra, sizeof extra, " %zu", length);
-  OrtStatus* st =
-      tensor_enter(E_GetDimensions, v, length > 0 && dims == NULL ? "!null-out" : NULL, extra);
+  OrtStatus* st = tensor_enter(E_GetDimensions, v,
+                               length > 0 && dims == NULL ? "!null-out" : NULL, extra);
   if (st) return st;
   /* Like the runtime: copy at most what the buffer holds. */
   const struct port* p = port_of(v);
@@ -712,7 +727,8 @@ static char* value_info_origin(const OrtValueInfo* v) {
   return v->is_input ? format("%zu", v->index) : origin(0, v->index);
 }
 
-static OrtStatus* ORT_API_CALL fake_CreateValueInfo(const char* name, const OrtTypeInfo* t,
+static OrtStatus* ORT_API_CALL fake_CreateValueInfo(const char* name,
+                                                    const OrtTypeInfo* t,
                                                     OrtValueInfo** out) NO_EXCEPTION {
   const char* bad = check(t, K_TYPE_INFO);
   if (!bad && name == NULL) bad = "!null-name";
@@ -729,8 +745,8 @@ static OrtStatus* ORT_API_CALL fake_CreateValueInfo(const char* name, const OrtT
   return NULL;
 }
 
-static OrtStatus* ORT_API_CALL fake_ValueInfo_IsOptionalGraphInput(const OrtValueInfo* v,
-                                                                   bool* out) NO_EXCEPTION {
+static OrtStatus* ORT_API_CALL
+fake_ValueInfo_IsOptionalGraphInput(const OrtValueInfo* v, bool* out) NO_EXCEPTION {
   const char* bad = first_bad(check(v, K_VALUE_INFO), out ? NULL : "!null-out");
   char* where = readable(v, K_VALUE_INFO) ? value_info_origin(v) : format("");
   OrtStatus* st = enter(E_ValueInfo_IsOptionalGraphInput, bad, "%s", where);
@@ -748,11 +764,11 @@ static void ORT_API_CALL fake_ReleaseValueInfo(OrtValueInfo* v) NO_EXCEPTION {
 
 /* ---- Memory info ---- */
 
-static OrtStatus* ORT_API_CALL fake_CreateCpuMemoryInfo(enum OrtAllocatorType type,
-                                                        enum OrtMemType mem_type,
-                                                        OrtMemoryInfo** out) NO_EXCEPTION {
-  OrtStatus* st = enter(E_CreateCpuMemoryInfo, out ? NULL : "!null-out", "%d %d", (int)type,
-                        (int)mem_type);
+static OrtStatus* ORT_API_CALL
+fake_CreateCpuMemoryInfo(enum OrtAllocatorType type, enum OrtMemType mem_type,
+                         OrtMemoryInfo** out) NO_EXCEPTION {
+  OrtStatus* st = enter(E_CreateCpuMemoryInfo, out ? NULL : "!null-out", "%d %d",
+                        (int)type, (int)mem_type);
   if (st) return st;
   OrtMemoryInfo* m = new_object(sizeof *m, K_MEMORY_INFO);
   m->allocator_type = type;
@@ -784,23 +800,24 @@ static OrtStatus* trap_hit(const char* table, unsigned slot) {
                     format("fake runtime: %s slot %u is not faked", table, slot));
 }
 
-#define TRAP(tbl, a, b, c)                                         \
-  static OrtStatus* trap_##tbl##_##a##b##c(void) {                  \
-    return trap_hit(#tbl, (a) * 64u + (b) * 8u + (c));             \
+/* clang-format off */
+#define TRAP(tbl, a, b, c)                                \
+  static OrtStatus* trap_##tbl##_##a##b##c(void) {        \
+    return trap_hit(#tbl, (a) * 64u + (b) * 8u + (c));    \
   }
-#define TRAP8(tbl, a, b)                                                              \
-  TRAP(tbl, a, b, 0) TRAP(tbl, a, b, 1) TRAP(tbl, a, b, 2) TRAP(tbl, a, b, 3)          \
+#define TRAP8(tbl, a, b)                                                       \
+  TRAP(tbl, a, b, 0) TRAP(tbl, a, b, 1) TRAP(tbl, a, b, 2) TRAP(tbl, a, b, 3)   \
   TRAP(tbl, a, b, 4) TRAP(tbl, a, b, 5) TRAP(tbl, a, b, 6) TRAP(tbl, a, b, 7)
-#define TRAP64(tbl, a)                                                          \
-  TRAP8(tbl, a, 0) TRAP8(tbl, a, 1) TRAP8(tbl, a, 2) TRAP8(tbl, a, 3)            \
+#define TRAP64(tbl, a)                                                   \
+  TRAP8(tbl, a, 0) TRAP8(tbl, a, 1) TRAP8(tbl, a, 2) TRAP8(tbl, a, 3)     \
   TRAP8(tbl, a, 4) TRAP8(tbl, a, 5) TRAP8(tbl, a, 6) TRAP8(tbl, a, 7)
 
 #define REF(tbl, a, b, c) trap_##tbl##_##a##b##c,
-#define REF8(tbl, a, b)                                                          \
-  REF(tbl, a, b, 0) REF(tbl, a, b, 1) REF(tbl, a, b, 2) REF(tbl, a, b, 3)         \
+#define REF8(tbl, a, b)                                                   \
+  REF(tbl, a, b, 0) REF(tbl, a, b, 1) REF(tbl, a, b, 2) REF(tbl, a, b, 3)  \
   REF(tbl, a, b, 4) REF(tbl, a, b, 5) REF(tbl, a, b, 6) REF(tbl, a, b, 7)
-#define REF64(tbl, a)                                                            \
-  REF8(tbl, a, 0) REF8(tbl, a, 1) REF8(tbl, a, 2) REF8(tbl, a, 3)                 \
+#define REF64(tbl, a)                                                 \
+  REF8(tbl, a, 0) REF8(tbl, a, 1) REF8(tbl, a, 2) REF8(tbl, a, 3)      \
   REF8(tbl, a, 4) REF8(tbl, a, 5) REF8(tbl, a, 6) REF8(tbl, a, 7)
 
 TRAP64(OrtApi, 0) TRAP64(OrtApi, 1) TRAP64(OrtApi, 2) TRAP64(OrtApi, 3)
@@ -811,9 +828,11 @@ static const trap_fn api_traps[] = {
     REF64(OrtApi, 0) REF64(OrtApi, 1) REF64(OrtApi, 2) REF64(OrtApi, 3)
     REF64(OrtApi, 4) REF64(OrtApi, 5) REF64(OrtApi, 6) REF64(OrtApi, 7)};
 static const trap_fn editor_traps[] = {REF64(OrtModelEditorApi, 0)};
+/* clang-format on */
 
 #define N_SLOTS(type) (sizeof(type) / sizeof(trap_fn))
-_Static_assert(sizeof(OrtApi) % sizeof(trap_fn) == 0, "OrtApi is not all function pointers");
+_Static_assert(sizeof(OrtApi) % sizeof(trap_fn) == 0,
+               "OrtApi is not all function pointers");
 _Static_assert(sizeof(OrtModelEditorApi) % sizeof(trap_fn) == 0,
                "OrtModelEditorApi is not all function pointers");
 _Static_assert(N_SLOTS(OrtApi) <= sizeof api_traps / sizeof api_traps[0],
@@ -846,19 +865,41 @@ static void build_tables(void) {
   editor.CreateValueInfo = fake_CreateValueInfo;
 
   fill_with_traps(&api, N_SLOTS(OrtApi), api_traps);
-#define SET(name) api.name = fake_##name;
-  SET(CreateStatus) SET(GetErrorCode) SET(GetErrorMessage) SET(ReleaseStatus)
-  SET(CreateEnv) SET(SetLanguageProjection) SET(ReleaseEnv)
-  SET(CreateSessionOptions) SET(SetIntraOpNumThreads) SET(SetInterOpNumThreads)
-  SET(SetSessionGraphOptimizationLevel) SET(SessionOptionsAppendExecutionProvider)
-  SET(AddExternalInitializersFromFilesInMemory) SET(ReleaseSessionOptions)
-  SET(CreateSession) SET(ReleaseSession) SET(SessionGetInputCount) SET(SessionGetOutputCount)
-  SET(GetAllocatorWithDefaultOptions) SET(AllocatorFree)
-  SET(SessionGetInputName) SET(SessionGetOutputName)
-  SET(SessionGetInputTypeInfo) SET(SessionGetOutputTypeInfo) SET(CastTypeInfoToTensorInfo)
-  SET(GetTensorElementType) SET(GetDimensionsCount) SET(GetDimensions) SET(ReleaseTypeInfo)
-  SET(GetModelEditorApi) SET(ValueInfo_IsOptionalGraphInput) SET(ReleaseValueInfo)
-  SET(CreateCpuMemoryInfo) SET(ReleaseMemoryInfo)
+#define SET(name) api.name = fake_##name
+  SET(CreateStatus);
+  SET(GetErrorCode);
+  SET(GetErrorMessage);
+  SET(ReleaseStatus);
+  SET(CreateEnv);
+  SET(SetLanguageProjection);
+  SET(ReleaseEnv);
+  SET(CreateSessionOptions);
+  SET(SetIntraOpNumThreads);
+  SET(SetInterOpNumThreads);
+  SET(SetSessionGraphOptimizationLevel);
+  SET(SessionOptionsAppendExecutionProvider);
+  SET(AddExternalInitializersFromFilesInMemory);
+  SET(ReleaseSessionOptions);
+  SET(CreateSession);
+  SET(ReleaseSession);
+  SET(SessionGetInputCount);
+  SET(SessionGetOutputCount);
+  SET(GetAllocatorWithDefaultOptions);
+  SET(AllocatorFree);
+  SET(SessionGetInputName);
+  SET(SessionGetOutputName);
+  SET(SessionGetInputTypeInfo);
+  SET(SessionGetOutputTypeInfo);
+  SET(CastTypeInfoToTensorInfo);
+  SET(GetTensorElementType);
+  SET(GetDimensionsCount);
+  SET(GetDimensions);
+  SET(ReleaseTypeInfo);
+  SET(GetModelEditorApi);
+  SET(ValueInfo_IsOptionalGraphInput);
+  SET(ReleaseValueInfo);
+  SET(CreateCpuMemoryInfo);
+  SET(ReleaseMemoryInfo);
 #undef SET
 }
 
@@ -907,14 +948,17 @@ SEXP fake_ort_fail(SEXP entry, SEXP at_call, SEXP message) {
   int e = 0;
   while (e < E_COUNT && strcmp(entry_names[e], name) != 0) e++;
   if (e == E_COUNT || !entry_failable[e])
-    Rf_error("The fake runtime can't fail `%s`: it is not a faked entry that returns a status",
-             name);
+    Rf_error(
+        "The fake runtime can't fail `%s`: it is not a faked entry that returns a status",
+        name);
   int at = Rf_asInteger(at_call);
   if (at == NA_INTEGER) at = 0;
   if (at < 0) Rf_error("`at_call` must be 0 (every call) or a call number from 1");
-  if (!Rf_isString(message) || Rf_length(message) != 1 || STRING_ELT(message, 0) == NA_STRING)
+  if (!Rf_isString(message) || Rf_length(message) != 1 ||
+      STRING_ELT(message, 0) == NA_STRING)
     Rf_error("`message` must be a single string");
-  if (n_rules == MAX_RULES) Rf_error("The fake runtime holds at most %d failures", MAX_RULES);
+  if (n_rules == MAX_RULES)
+    Rf_error("The fake runtime holds at most %d failures", MAX_RULES);
   rules[n_rules].entry = (enum entry)e;
   rules[n_rules].at_call = at;
   rules[n_rules].message = format("%s", Rf_translateCharUTF8(STRING_ELT(message, 0)));

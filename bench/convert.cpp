@@ -1,0 +1,211 @@
+// Times the reordering between R's column-major arrays and row-major tensors against
+// moves of the same elements that keep their order, and checks that it places every
+// element where the plain index arithmetic does.
+//
+//   convert [reps]     reps: timed repetitions per figure (median taken), default 9
+//
+// Exits non-zero when a mapping check fails.
+#include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../src/reorder.h"
+
+namespace {
+
+struct to_float {
+  float operator()(double v) const { return static_cast<float>(v); }
+};
+struct to_double {
+  double operator()(float v) const { return static_cast<double>(v); }
+};
+
+// Keeps the compiler from dropping stores that nothing in the program reads.
+void clobber(const void* p) { asm volatile("" : : "g"(p) : "memory"); }
+
+// The reference: one division chain per element. `dst` position p is split into
+// indices with the destination's strides and joined again with the source's.
+template <typename From, typename To, typename Convert>
+void naive_move(const From* src, To* dst, const std::vector<std::int64_t>& dims,
+                bool to_row_major, Convert convert) {
+  const std::size_t n = dims.size();
+  const quarn::array_strides s = quarn::compute_strides(dims.data(), n);
+  const std::vector<std::uint64_t>& dst_strides = to_row_major ? s.row : s.col;
+  const std::vector<std::uint64_t>& src_strides = to_row_major ? s.col : s.row;
+  std::uint64_t count = 1;
+  for (std::int64_t d : dims) count *= static_cast<std::uint64_t>(d);
+  // Walk the destination's axes from its slowest to its fastest.
+  std::vector<std::size_t> order(n);
+  for (std::size_t k = 0; k < n; ++k) order[k] = to_row_major ? k : n - 1 - k;
+  for (std::uint64_t p = 0; p < count; ++p) {
+    std::uint64_t r = p;
+    std::uint64_t offset = 0;
+    for (std::size_t k : order) {
+      offset += (r / dst_strides[k]) * src_strides[k];
+      r %= dst_strides[k];
+    }
+    dst[p] = convert(src[offset]);
+  }
+}
+
+void straight(const double* src, float* dst, std::uint64_t count) {
+  for (std::uint64_t p = 0; p < count; ++p) dst[p] = static_cast<float>(src[p]);
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// Median wall time of `reps` calls, in milliseconds, after one untimed call that
+// faults the pages in.
+double time_ms(int reps, const std::function<void()>& f) {
+  f();
+  std::vector<double> times;
+  for (int i = 0; i < reps; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    const auto t1 = std::chrono::steady_clock::now();
+    times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+  }
+  return median(times);
+}
+
+std::string shape_text(const std::vector<std::int64_t>& dims) {
+  if (dims.empty()) return "scalar";
+  std::string out;
+  for (std::size_t k = 0; k < dims.size(); ++k) {
+    if (k) out += "x";
+    out += std::to_string(dims[k]);
+  }
+  return out;
+}
+
+std::uint64_t element_count(const std::vector<std::int64_t>& dims) {
+  std::uint64_t count = 1;
+  for (std::int64_t d : dims) count *= static_cast<std::uint64_t>(d);
+  return count;
+}
+
+// Both directions against the reference, on values that tell every element apart.
+bool mapping_matches(const std::vector<std::int64_t>& dims) {
+  const std::uint64_t count = element_count(dims);
+  std::vector<double> r_array(count);
+  for (std::uint64_t p = 0; p < count; ++p) r_array[p] = static_cast<double>(p);
+  std::vector<float> tensor(count), expected_tensor(count);
+  to_float narrow;
+  quarn::column_to_row_major(r_array.data(), tensor.data(), dims.data(), dims.size(),
+                             narrow);
+  naive_move(r_array.data(), expected_tensor.data(), dims, true, to_float());
+  if (tensor != expected_tensor) return false;
+
+  std::vector<double> back(count), expected_back(count);
+  to_double widen;
+  quarn::row_to_column_major(tensor.data(), back.data(), dims.data(), dims.size(), widen);
+  naive_move(tensor.data(), expected_back.data(), dims, false, to_double());
+  return back == expected_back && back == r_array;
+}
+
+int check_random_shapes(int shapes) {
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> rank(0, 5), size(0, 7);
+  int failures = 0;
+  for (int i = 0; i < shapes; ++i) {
+    std::vector<std::int64_t> dims(rank(rng));
+    for (std::int64_t& d : dims) d = size(rng);
+    if (!mapping_matches(dims)) {
+      std::printf("MISMATCH for shape %s\n", shape_text(dims).c_str());
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+struct row {
+  std::string shape;
+  std::uint64_t count;
+  double straight, memcpy, in, out, naive;
+  bool same_as_naive;
+};
+
+row bench_shape(const std::vector<std::int64_t>& dims, int reps) {
+  const std::uint64_t count = element_count(dims);
+  std::vector<double> r_array(count), back(count), expected_back(count);
+  std::vector<float> tensor(count), expected_tensor(count), copy(count);
+  std::mt19937_64 rng(42);
+  std::uniform_real_distribution<double> value(-1e3, 1e3);
+  for (double& v : r_array) v = value(rng);
+
+  row r{shape_text(dims), count, 0, 0, 0, 0, 0, false};
+  const std::int64_t* d = dims.data();
+  const std::size_t n = dims.size();
+  r.straight = time_ms(reps, [&] {
+    straight(r_array.data(), tensor.data(), count);
+    clobber(tensor.data());
+  });
+  r.memcpy = time_ms(reps, [&] {
+    std::memcpy(copy.data(), tensor.data(), count * sizeof(float));
+    clobber(copy.data());
+  });
+  r.in = time_ms(reps, [&] {
+    to_float convert;
+    quarn::column_to_row_major(r_array.data(), tensor.data(), d, n, convert);
+    clobber(tensor.data());
+  });
+  r.out = time_ms(reps, [&] {
+    to_double convert;
+    quarn::row_to_column_major(tensor.data(), back.data(), d, n, convert);
+    clobber(back.data());
+  });
+  r.naive = time_ms(std::max(1, reps / 3), [&] {
+    naive_move(r_array.data(), expected_tensor.data(), dims, true, to_float());
+    clobber(expected_tensor.data());
+  });
+
+  naive_move(tensor.data(), expected_back.data(), dims, false, to_double());
+  r.same_as_naive = tensor == expected_tensor && back == expected_back;
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+
+  const int failures = check_random_shapes(3000);
+  std::printf("mapping check: 3000 random shapes of rank 0-5, sizes 0-7: %s\n\n",
+              failures ? "FAILED" : "all match the division loop");
+
+  const std::vector<std::vector<std::int64_t>> shapes = {
+      {1000, 1000}, {4000, 2500}, {16, 3, 224, 224}, {1, 3, 1024, 1024}};
+  std::vector<row> rows;
+  for (const auto& dims : shapes) rows.push_back(bench_shape(dims, reps));
+
+  std::printf("Median of %d runs, milliseconds; ratios are to the straight conversion.\n",
+              reps);
+  std::printf("  straight: double -> float, same order    memcpy: the tensor's bytes\n");
+  std::printf("  in: column_to_row_major double -> float   out: row_to_column_major "
+              "float -> double\n");
+  std::printf("  naive: a division chain per element (double -> float)\n\n");
+  std::printf("%-17s %9s | %8s %8s %8s %8s %9s | %6s %6s %6s %6s | %s\n", "shape",
+              "elements", "straight", "memcpy", "in", "out", "naive", "memcpy", "in",
+              "out", "naive", "mapping");
+  bool all_same = failures == 0;
+  for (const row& r : rows) {
+    std::printf("%-17s %9" PRIu64 " | %8.2f %8.2f %8.2f %8.2f %9.2f | %6.2f %6.2f %6.2f "
+                "%6.2f | %s\n",
+                r.shape.c_str(), r.count, r.straight, r.memcpy, r.in, r.out, r.naive,
+                r.memcpy / r.straight, r.in / r.straight, r.out / r.straight,
+                r.naive / r.straight, r.same_as_naive ? "same" : "DIFFERS");
+    all_same &= r.same_as_naive;
+  }
+  return all_same ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+# Runs `expr` in a fresh R process with quarn attached and returns its value as
+# character. For what only a new process shows: the state at start-up, preloaded
+# libraries, crashes that must not happen.
+callr_quarn <- function(expr, env = character()) {
+  script <- tempfile(fileext = ".R")
+  result <- tempfile(fileext = ".rds")
+  on.exit(unlink(c(script, result)))
+  lib_paths <- deparse(.libPaths())
+  writeLines(c(
+    sprintf(".libPaths(%s)", paste(lib_paths, collapse = "")),
+    "suppressPackageStartupMessages(library(quarn))",
+    "attach(asNamespace('quarn'), name = 'quarn_internals', warn.conflicts = FALSE)",
+    sprintf("value <- local(%s)", paste(deparse(expr), collapse = "\n")),
+    sprintf("saveRDS(value, %s)", deparse(result))
+  ), script)
+  rscript <- file.path(R.home("bin"), "Rscript")
+  env <- if (length(env)) paste0(names(env), "=", env) else character()
+  output <- system2(rscript, c("--vanilla", script), env = env, stdout = TRUE, stderr = TRUE)
+  status <- attr(output, "status")
+  if (!is.null(status) && status != 0) {
+    stop("The R process failed (status ", status, "):\n", paste(output, collapse = "\n"),
+         call. = FALSE)
+  }
+  value <- readRDS(result)
+  if (is.character(value) || is.null(names(value))) value else vapply(value, as.character, "")
+}
