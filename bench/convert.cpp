@@ -65,18 +65,23 @@ double median(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// Median wall time of `reps` calls, in milliseconds, after one untimed call that
-// faults the pages in.
-double time_ms(int reps, const std::function<void()>& f) {
-  f();
-  std::vector<double> times;
+// Median wall time of each task over `reps` rounds, in milliseconds. Each round runs
+// every task once, so a load that comes and goes while the benchmark runs weighs on
+// all of them alike; an untimed round first faults the pages in.
+std::vector<double> median_times(int reps, const std::vector<std::function<void()>>& tasks) {
+  for (const auto& task : tasks) task();
+  std::vector<std::vector<double>> times(tasks.size());
   for (int i = 0; i < reps; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    const auto t1 = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    for (std::size_t t = 0; t < tasks.size(); ++t) {
+      const auto t0 = std::chrono::steady_clock::now();
+      tasks[t]();
+      const auto t1 = std::chrono::steady_clock::now();
+      times[t].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
   }
-  return median(times);
+  std::vector<double> medians;
+  for (const auto& t : times) medians.push_back(median(t));
+  return medians;
 }
 
 std::string shape_text(const std::vector<std::int64_t>& dims) {
@@ -147,28 +152,35 @@ row bench_shape(const std::vector<std::int64_t>& dims, int reps) {
   row r{shape_text(dims), count, 0, 0, 0, 0, 0, false};
   const std::int64_t* d = dims.data();
   const std::size_t n = dims.size();
-  r.straight = time_ms(reps, [&] {
-    straight(r_array.data(), tensor.data(), count);
-    clobber(tensor.data());
-  });
-  r.memcpy = time_ms(reps, [&] {
-    std::memcpy(copy.data(), tensor.data(), count * sizeof(float));
-    clobber(copy.data());
-  });
-  r.in = time_ms(reps, [&] {
-    to_float convert;
-    quarn::column_to_row_major(r_array.data(), tensor.data(), d, n, convert);
-    clobber(tensor.data());
-  });
-  r.out = time_ms(reps, [&] {
-    to_double convert;
-    quarn::row_to_column_major(tensor.data(), back.data(), d, n, convert);
-    clobber(back.data());
-  });
-  r.naive = time_ms(std::max(1, reps / 3), [&] {
-    naive_move(r_array.data(), expected_tensor.data(), dims, true, to_float());
-    clobber(expected_tensor.data());
-  });
+  const std::vector<double> t = median_times(
+      reps, {[&] {
+               straight(r_array.data(), tensor.data(), count);
+               clobber(tensor.data());
+             },
+             [&] {
+               std::memcpy(copy.data(), tensor.data(), count * sizeof(float));
+               clobber(copy.data());
+             },
+             [&] {
+               to_float convert;
+               quarn::column_to_row_major(r_array.data(), tensor.data(), d, n, convert);
+               clobber(tensor.data());
+             },
+             [&] {
+               to_double convert;
+               quarn::row_to_column_major(tensor.data(), back.data(), d, n, convert);
+               clobber(back.data());
+             }});
+  r.straight = t[0];
+  r.memcpy = t[1];
+  r.in = t[2];
+  r.out = t[3];
+  // Far slower and only a point of reference: fewer rounds.
+  r.naive = median_times(std::max(1, reps / 3), {[&] {
+                           naive_move(r_array.data(), expected_tensor.data(), dims, true,
+                                      to_float());
+                           clobber(expected_tensor.data());
+                         }})[0];
 
   naive_move(tensor.data(), expected_back.data(), dims, false, to_double());
   r.same_as_naive = tensor == expected_tensor && back == expected_back;

@@ -1,5 +1,6 @@
 // Session creation: options, the model file, its external data files and the
 // execution provider.
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -27,10 +28,12 @@ GraphOptimizationLevel graph_optimization_level(int opt_level) {
 
 // Reads a whole file; false when it cannot be opened or sized.
 bool read_whole_file(const std::string& path, byte_buffer& out) {
+  // A directory opens as a stream on some systems, with a meaningless size.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return false;
   const std::streamoff size = file.tellg();
-  // A directory opens on some systems but has no size.
   if (size < 0) return false;
   out.assign(static_cast<std::size_t>(size), 0);
   file.seekg(0);

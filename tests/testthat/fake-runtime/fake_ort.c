@@ -380,7 +380,8 @@ static OrtStatus* ORT_API_CALL fake_SessionOptionsAppendExecutionProvider(
   const char* bad = check(o, K_SESSION_OPTIONS);
   if (!bad && provider == NULL) bad = "!null-provider";
   if (!bad && n > 0 && (keys == NULL || values == NULL)) bad = "!null-options";
-  char* args = format("%s n=%zu", provider ? provider : "(null)", n);
+  /* Quoted: leading, trailing and empty names must show. */
+  char* args = format("'%s' n=%zu", provider ? provider : "(null)", n);
   for (size_t i = 0; !bad && i < n; i++) {
     char* pair =
         format(" %s=%s", keys[i] ? keys[i] : "(null)", values[i] ? values[i] : "(null)");

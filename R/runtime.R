@@ -1,0 +1,276 @@
+#' Load the ONNX Runtime library
+#'
+#' quarn does not link ONNX Runtime: it opens the runtime's shared library when
+#' asked to, so one installed package can use whichever runtime a machine has.
+#' `onnx_load()` opens it; [onnx_session()] calls it for you the first time it
+#' needs a runtime, so most code never calls it directly.
+#'
+#' With no `path`, `onnx_load()` looks in this order and takes the first
+#' library it finds:
+#'
+#' 1. the option `quarn.runtime`;
+#' 2. the environment variable `QUARN_RUNTIME`;
+#' 3. the runtimes [onnx_install()] installed in its default folder, newest
+#'    version first;
+#' 4. the system's library folders: the folders in `LD_LIBRARY_PATH`, then
+#'    `/usr/local/lib`, `/usr/lib64`, `/usr/lib/<arch>-linux-gnu` and `/usr/lib`
+#'    on Linux (`libonnxruntime.so`, `libonnxruntime.so.1`); the folders in
+#'    `DYLD_LIBRARY_PATH`, then `/opt/homebrew/lib` and `/usr/local/lib` on macOS
+#'    (`libonnxruntime.dylib`); the folders in `PATH` on Windows
+#'    (`onnxruntime.dll`).
+#'
+#' The option, the variable and `path` may name the library file itself or a
+#' folder holding it. An option or variable that names nothing is an error
+#' rather than a reason to look further, so a typo never loads another runtime
+#' unnoticed.
+#'
+#' Only one runtime can be loaded at a time. Loading again is a quiet no-op;
+#' to switch to another library, call `onnx_unload()` first. Sessions made with
+#' an unloaded runtime can no longer be used: create them again.
+#'
+#' quarn needs ONNX Runtime 1.25 or newer for sessions; an older runtime loads,
+#' and reports its version, but refuses to create sessions.
+#'
+#' @param path Path to the runtime's shared library (or the folder holding
+#'   it), or `NULL` to look for one as described below.
+#' @returns `onnx_load()`: the runtime's version, invisibly.
+#'   `onnx_unload()`: whether a runtime was loaded, invisibly.
+#'   `onnx_is_loaded()`: `TRUE` or `FALSE`.
+#'   `onnx_runtime_version()`: the loaded runtime's version, such as `"1.30.0"`.
+#' @seealso [onnx_install()] to download a runtime.
+#' @export
+#' @examples
+#' # Finds a runtime, if this machine has one, and reports its version.
+#' found <- tryCatch(onnx_load(), error = function(e) NULL)
+#' if (onnx_is_loaded()) {
+#'   onnx_runtime_version()
+#' }
+onnx_load <- function(path = NULL) {
+  check_optional_string(path)
+  forget_stale_runtime()
+
+  if (onnx_is_loaded()) {
+    if (!is.null(path) && !is_loaded_runtime(path)) {
+      quarn_abort(
+        c(
+          "Can't load a second ONNX Runtime.",
+          x = sprintf("ONNX Runtime %s is already loaded%s.", onnx_version(), loaded_from()),
+          i = "Call `onnx_unload()` first to switch to another library."
+        ),
+        call = sys.call()
+      )
+    }
+    return(invisible(onnx_version()))
+  }
+
+  path <- if (is.null(path)) find_runtime(call = sys.call()) else resolve_given_path(path, "`path`", call = sys.call())
+  if (!isTRUE(onnx_load_lib(path))) {
+    quarn_abort(
+      c(
+        sprintf("Can't load ONNX Runtime from '%s'.", path),
+        x = "The file is not an ONNX Runtime shared library for this platform.",
+        i = "Run `onnx_install()` to download a runtime that fits this machine."
+      ),
+      call = sys.call()
+    )
+  }
+  the$runtime_path <- path
+  the$load_id <- the$load_id + 1L
+  the$env <- NULL
+  invisible(onnx_version())
+}
+
+#' @rdname onnx_load
+#' @export
+onnx_unload <- function() {
+  was_loaded <- onnx_is_loaded()
+  onnx_unload_lib()
+  the$runtime_path <- NULL
+  the$env <- NULL
+  invisible(was_loaded)
+}
+
+#' @rdname onnx_load
+#' @usage onnx_is_loaded()
+#' @name onnx_is_loaded
+#' @export onnx_is_loaded
+NULL
+
+#' @rdname onnx_load
+#' @export
+onnx_runtime_version <- function() {
+  if (!onnx_is_loaded()) {
+    quarn_abort(
+      c(
+        "ONNX Runtime isn't loaded.",
+        i = "Call `onnx_load()` to load it, or `onnx_install()` to download it first."
+      ),
+      call = sys.call()
+    )
+  }
+  onnx_version()
+}
+
+# A runtime unloaded behind our back (through the native routines) leaves no
+# path to compare with.
+forget_stale_runtime <- function() {
+  if (!onnx_is_loaded()) {
+    the$runtime_path <- NULL
+    the$env <- NULL
+  }
+}
+
+is_loaded_runtime <- function(path) {
+  if (is.null(the$runtime_path)) {
+    return(FALSE)
+  }
+  candidate <- tryCatch(
+    resolve_given_path(path, "`path`"),
+    error = function(e) NULL
+  )
+  !is.null(candidate) &&
+    identical(normalizePath(candidate), normalizePath(the$runtime_path))
+}
+
+loaded_from <- function() {
+  if (is.null(the$runtime_path)) "" else sprintf(" from '%s'", the$runtime_path)
+}
+
+# Searching ----------------------------------------------------------------------
+
+runtime_file_names <- function(version = NULL) {
+  switch(runtime_os(),
+    windows = "onnxruntime.dll",
+    macos = c(
+      if (!is.null(version)) sprintf("libonnxruntime.%s.dylib", version),
+      "libonnxruntime.dylib"
+    ),
+    c(
+      "libonnxruntime.so", "libonnxruntime.so.1",
+      if (!is.null(version)) sprintf("libonnxruntime.so.%s", version)
+    )
+  )
+}
+
+runtime_os <- function() {
+  sysname <- Sys.info()[["sysname"]]
+  if (.Platform$OS.type == "windows") {
+    "windows"
+  } else if (identical(sysname, "Darwin")) {
+    "macos"
+  } else {
+    "linux"
+  }
+}
+
+# The first runtime library in `dir`, or NULL.
+find_library_in <- function(dir, version = NULL) {
+  candidates <- file.path(dir, runtime_file_names(version))
+  found <- candidates[file.exists(candidates) & !dir.exists(candidates)]
+  if (length(found) == 0) NULL else found[[1]]
+}
+
+# A path the user named: the library itself or a folder holding one.
+resolve_given_path <- function(path, what, call = NULL) {
+  path <- path.expand(path)
+  if (dir.exists(path)) {
+    found <- find_library_in(path)
+    if (is.null(found)) {
+      quarn_abort(
+        c(
+          sprintf("%s names the folder '%s', which holds no ONNX Runtime library.", what, path),
+          i = sprintf("Looked for %s.", format_names(runtime_file_names()))
+        ),
+        call = call
+      )
+    }
+    return(normalizePath(found))
+  }
+  if (!file.exists(path)) {
+    quarn_abort(
+      c(
+        sprintf("%s names '%s', which doesn't exist.", what, path),
+        i = "Give the path of the runtime's shared library, or run `onnx_install()` to download one."
+      ),
+      call = call
+    )
+  }
+  normalizePath(path)
+}
+
+find_runtime <- function(call = NULL) {
+  option <- getOption("quarn.runtime")
+  if (!is.null(option)) {
+    check_string(option, arg = "quarn.runtime", call = call)
+    return(resolve_given_path(option, "The option `quarn.runtime`", call = call))
+  }
+  variable <- Sys.getenv("QUARN_RUNTIME")
+  if (nzchar(variable)) {
+    return(resolve_given_path(variable, "The environment variable `QUARN_RUNTIME`", call = call))
+  }
+
+  install_dir <- default_install_dir()
+  installed <- find_installed_runtime(install_dir)
+  if (!is.null(installed)) {
+    return(normalizePath(installed))
+  }
+
+  system_dirs <- system_library_dirs()
+  for (dir in system_dirs) {
+    found <- find_library_in(dir)
+    if (!is.null(found)) {
+      return(normalizePath(found))
+    }
+  }
+
+  quarn_abort(
+    c(
+      "Can't find ONNX Runtime.",
+      i = "Looked at:",
+      "*" = "the option `quarn.runtime` (not set)",
+      "*" = "the environment variable `QUARN_RUNTIME` (not set)",
+      "*" = sprintf("runtimes installed by `onnx_install()` in '%s' (none)", install_dir),
+      "*" = sprintf(
+        "%s in %s",
+        paste(runtime_file_names(), collapse = " or "),
+        paste(system_dirs, collapse = ", ")
+      ),
+      i = "Run `onnx_install()` to download it, or set `QUARN_RUNTIME` to the library's path."
+    ),
+    call = call
+  )
+}
+
+default_install_dir <- function() {
+  tools::R_user_dir("quarn", "data")
+}
+
+# The newest version folder under `dir` that holds a library.
+find_installed_runtime <- function(dir) {
+  versions <- list.files(dir)
+  versions <- versions[!is.na(numeric_version(versions, strict = FALSE))]
+  versions <- versions[order(numeric_version(versions), decreasing = TRUE)]
+  for (version in versions) {
+    found <- find_library_in(file.path(dir, version), version)
+    if (!is.null(found)) {
+      return(found)
+    }
+  }
+  NULL
+}
+
+system_library_dirs <- function() {
+  split_path <- function(variable) {
+    dirs <- strsplit(Sys.getenv(variable), .Platform$path.sep, fixed = TRUE)[[1]]
+    dirs[nzchar(dirs)]
+  }
+  dirs <- switch(runtime_os(),
+    windows = split_path("PATH"),
+    macos = c(split_path("DYLD_LIBRARY_PATH"), "/opt/homebrew/lib", "/usr/local/lib"),
+    c(
+      split_path("LD_LIBRARY_PATH"), "/usr/local/lib", "/usr/lib64",
+      sprintf("/usr/lib/%s-linux-gnu", R.version$arch), "/usr/lib"
+    )
+  )
+  unique(dirs)
+}

@@ -1,0 +1,163 @@
+# Package state: where the loaded runtime came from and the environment shared by
+# sessions made with it.
+the <- new.env(parent = emptyenv())
+the$runtime_path <- NULL
+the$load_id <- 0L
+the$env <- NULL
+the$env_load_id <- NA_integer_
+
+`%||%` <- function(x, y) if (is.null(x)) y else x
+
+# Errors -----------------------------------------------------------------------
+
+# `message` is a headline followed by bullets, named as in rlang: "i" for hints,
+# "x" for what went wrong, "*" for plain items.
+quarn_abort <- function(message, call = NULL, class = NULL) {
+  condition <- structure(
+    class = c(class, "quarn_error", "error", "condition"),
+    list(message = format_bullets(message), call = call)
+  )
+  stop(condition)
+}
+
+format_bullets <- function(message) {
+  marks <- names(message) %||% rep("", length(message))
+  prefix <- c(i = "i ", x = "x ", "*" = "* ")[marks]
+  prefix[is.na(prefix)] <- ""
+  prefix[1] <- ""
+  paste0(prefix, message, collapse = "\n")
+}
+
+# Backticked, comma-separated names for messages; long lists are cut short.
+format_names <- function(x, max = 10) {
+  x <- paste0("`", x, "`")
+  if (length(x) > max) {
+    x <- c(x[seq_len(max)], sprintf("and %d more", length(x) - max))
+  }
+  paste(x, collapse = ", ")
+}
+
+# What a value is, for "must be ..., not ..." messages.
+describe_type <- function(x) {
+  if (is.null(x)) {
+    return("NULL")
+  }
+  if (is.factor(x)) {
+    return("a factor")
+  }
+  if (is.data.frame(x)) {
+    return("a data frame")
+  }
+  if (is.atomic(x) && length(x) == 1 && is.null(dim(x))) {
+    if (is.na(x)) {
+      return("`NA`")
+    }
+    return(switch(typeof(x),
+      logical = if (x) "`TRUE`" else "`FALSE`",
+      integer = "an integer",
+      double = "a number",
+      character = "a string",
+      paste("a", typeof(x), "value")
+    ))
+  }
+  if (is.atomic(x)) {
+    kind <- switch(typeof(x),
+      logical = "a logical",
+      integer = "an integer",
+      double = "a double",
+      character = "a character",
+      complex = "a complex",
+      raw = "a raw",
+      paste("a", typeof(x))
+    )
+    return(paste(kind, if (is.null(dim(x))) "vector" else "array"))
+  }
+  if (is.list(x)) {
+    return("a list")
+  }
+  if (is.function(x)) {
+    return("a function")
+  }
+  paste0("a <", class(x)[1], "> object")
+}
+
+# Argument checks ----------------------------------------------------------------
+
+check_string <- function(x, arg = deparse(substitute(x)), call = sys.call(-1)) {
+  if (!is.character(x) || length(x) != 1 || is.na(x) || !nzchar(x)) {
+    quarn_abort(
+      sprintf("`%s` must be a single non-empty string, not %s.", arg, describe_type(x)),
+      call = call
+    )
+  }
+}
+
+check_optional_string <- function(x, arg = deparse(substitute(x)), call = sys.call(-1)) {
+  if (!is.null(x)) check_string(x, arg = arg, call = call)
+}
+
+check_count <- function(x, arg = deparse(substitute(x)), call = sys.call(-1)) {
+  ok <- is.numeric(x) && length(x) == 1 && !is.na(x) && x >= 1 &&
+    x == trunc(x) && x <= .Machine$integer.max
+  if (!ok) {
+    quarn_abort(
+      sprintf("`%s` must be a whole number of at least 1, not %s.", arg, describe_type(x)),
+      call = call
+    )
+  }
+}
+
+# match.arg() with a message that lists the choices.
+check_choice <- function(x, choices, arg = deparse(substitute(x)), call = sys.call(-1)) {
+  if (identical(x, choices)) {
+    return(choices[1])
+  }
+  if (!is.character(x) || length(x) != 1 || is.na(x) || !x %in% choices) {
+    shown <- if (is.character(x) && length(x) == 1) sprintf('"%s"', x) else describe_type(x)
+    quarn_abort(
+      sprintf(
+        "`%s` must be one of %s, not %s.", arg,
+        paste0('"', choices, '"', collapse = ", "), shown
+      ),
+      call = call
+    )
+  }
+  x
+}
+
+check_dots_empty <- function(..., call = sys.call(-1)) {
+  if (...length() > 0) {
+    dots <- names(list(...)) %||% rep("", ...length())
+    dots[!nzchar(dots)] <- "..."
+    quarn_abort(
+      c(
+        "`...` must be empty.",
+        x = sprintf("Problematic arguments: %s.", format_names(dots)),
+        i = "Did you misspell an argument name?"
+      ),
+      call = call
+    )
+  }
+}
+
+# Element types ------------------------------------------------------------------
+
+# ONNX tensor element type codes, as the runtime reports them.
+onnx_type_names <- c(
+  "float", "uint8", "int8", "uint16", "int16", "int32", "int64", "string",
+  "bool", "float16", "double", "uint32", "uint64", "complex64", "complex128",
+  "bfloat16", "float8e4m3fn", "float8e4m3fnuz", "float8e5m2", "float8e5m2fnuz",
+  "uint4", "int4", "float4e2m1", "float8e8m0", "uint2", "int2"
+)
+
+type_name <- function(code) {
+  known <- !is.na(code) & code >= 1 & code <= length(onnx_type_names)
+  out <- rep(NA_character_, length(code))
+  out[known] <- onnx_type_names[code[known]]
+  unknown <- !is.na(code) & !known
+  out[unknown] <- sprintf("unknown (%d)", code[unknown])
+  out
+}
+
+# The element types the native layer converts to and from R vectors.
+feedable_types <- c("float", "double", "int32", "int64", "bool")

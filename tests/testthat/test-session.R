@@ -1,0 +1,115 @@
+# Creating sessions: options, providers, model files, and what is released on the way.
+
+# The session-option calls a creation hands to the runtime, in order.
+option_calls <- function(...) {
+  fake_reset()
+  new_session(model_identity(), ...)
+  grep("^(SetIntra|SetInter|SetSession|SessionOptionsAppend|AddExternal)", fake_calls(), value = TRUE)
+}
+
+test_that("the optimisation level maps 0 and 1, everything else is all", {
+  local_fake_runtime()
+  levels <- list(list(0L, 0), list(1L, 1), list(2L, 99), list(3L, 99), list(-1L, 99),
+                 list(NA_integer_, 99))
+  for (case in levels) {
+    expect_equal(
+      grep("Optimization", option_calls(opt_level = case[[1]]), value = TRUE),
+      paste("SetSessionGraphOptimizationLevel", case[[2]]),
+      label = paste("opt_level", case[[1]])
+    )
+  }
+})
+
+test_that("a positive thread count sizes both pools; others leave the defaults", {
+  local_fake_runtime()
+  expect_equal(
+    option_calls(threads = 4L),
+    c("SetIntraOpNumThreads 4", "SetInterOpNumThreads 4", "SetSessionGraphOptimizationLevel 99")
+  )
+  for (threads in list(0L, -1L, NA_integer_)) {
+    expect_equal(option_calls(threads = threads), "SetSessionGraphOptimizationLevel 99")
+  }
+})
+
+test_that("provider selectors name the runtime's providers; other names pass unchanged", {
+  local_fake_runtime()
+  append <- "SessionOptionsAppendExecutionProvider"
+  coreml <- "'CoreML' n=2 ModelFormat=MLProgram MLComputeUnits=CPUAndNeuralEngine"
+  cases <- list(
+    list("cpu", "", character()),
+    list("coreml", "", paste(append, coreml)),
+    list("coreml", "/tmp/cache", paste(append,
+      "'CoreML' n=3 ModelFormat=MLProgram MLComputeUnits=CPUAndNeuralEngine ModelCacheDirectory=/tmp/cache")),
+    list("CoreML", "/tmp/cache", paste(append, "'CoreML' n=0")),
+    list("cuda", "/tmp/cache", paste(append, "'CUDA' n=0")),
+    list("CUDA", "", paste(append, "'CUDA' n=0")),
+    list("xnnpack", "", paste(append, "'XNNPACK' n=0")),
+    list("openvino", "", paste(append, "'OpenVINO' n=0")),
+    list("CPU", "", paste(append, "'CPU' n=0")),
+    list(" cpu", "", paste(append, "' cpu' n=0")),
+    list("", "", paste(append, "'' n=0"))
+  )
+  for (case in cases) {
+    calls <- option_calls(provider = case[[1]], cache_dir = case[[2]])
+    expect_equal(grep(append, calls, value = TRUE), case[[3]],
+                 label = sprintf("provider '%s', cache_dir '%s'", case[[1]], case[[2]]))
+  }
+})
+
+test_that("creation calls the runtime in order and releases its options", {
+  local_fake_runtime()
+  model <- model_identity()
+  new_session(model, provider = "cuda", threads = 2L, opt_level = 1L)
+  expect_equal(fake_calls()[-(1:2)], c(
+    "CreateSessionOptions", "SetIntraOpNumThreads 2", "SetInterOpNumThreads 2",
+    "SetSessionGraphOptimizationLevel 1", "SessionOptionsAppendExecutionProvider 'CUDA' n=0",
+    paste("CreateSession", model), "ReleaseSessionOptions"
+  ))
+})
+
+test_that("a failure at any step leaves no runtime object behind", {
+  local_fake_runtime()
+  failing <- c("CreateSessionOptions", "SetIntraOpNumThreads",
+               "SetSessionGraphOptimizationLevel", "SessionOptionsAppendExecutionProvider",
+               "CreateSession")
+  for (entry in failing) {
+    fake_reset()
+    fake_fail(entry, message = paste("refused:", entry))
+    expect_error(new_session(model_identity(), provider = "cuda", threads = 2L),
+                 paste("refused:", entry), fixed = TRUE, label = entry)
+    gc()
+    live <- fake_live()
+    expect_equal(live[c("Status", "SessionOptions", "Session", "Env")],
+                 c(Status = 0L, SessionOptions = 0L, Session = 0L, Env = 0L), label = entry)
+  }
+})
+
+test_that("model files that can't be read are reported before the runtime sees them", {
+  local_fake_runtime()
+  missing <- file.path(tempdir(), "no-such-model.onnx")
+  expect_error(new_session(missing), paste("Failed to read model file:", missing), fixed = TRUE)
+  # A directory opens on Linux but has no size.
+  expect_error(new_session(tempdir()), paste("Failed to read model file:", tempdir()),
+               fixed = TRUE)
+  expect_false(any(grepl("^CreateSession ", fake_calls())))
+})
+
+test_that("the runtime reports models it can't load and providers it doesn't know", {
+  local_runtime()
+  expect_error(new_session(model_empty_file()), "ModelProto does not have a graph", fixed = TRUE)
+  expect_error(new_session(model_random_bytes()), "Protobuf parsing failed", fixed = TRUE)
+  expect_error(new_session(model_identity(), provider = "no-such-provider"),
+               "Unknown provider name 'no-such-provider'", fixed = TRUE)
+})
+
+test_that("two sessions from one model are independent", {
+  local_runtime()
+  model <- model_identity("float", list(2L))
+  env <- onnx_create_env()
+  first <- new_session(model, env = env)
+  second <- new_session(model, env = env)
+  expect_false(identical(first, second))
+  rm(first)
+  gc()
+  expect_equal(run_session(second, list(x = c(3, 4)), 1L, "y")$y, array(c(3, 4)))
+})

@@ -1,0 +1,49 @@
+# Writes the fuzzer's seed corpus from the test suite's own model builders:
+#   Rscript tools/fuzz/make-corpus.R     (from the package root)
+# The files are small and ours; rerun after the writer changes.
+
+for (helper in c("helper-onnx-writer.R", "helper-models.R")) {
+  sys.source(file.path("tests", "testthat", helper), envir = globalenv())
+}
+
+out <- file.path("tools", "fuzz", "corpus")
+dir.create(out, showWarnings = FALSE)
+unlink(list.files(out, full.names = TRUE))
+
+copy_seed <- function(path, name) {
+  stopifnot(file.copy(path, file.path(out, name), overwrite = TRUE))
+}
+
+# A model whose one initializer names `location`; no data file is needed for a seed.
+model_naming <- function(location) {
+  external <- list(location = location, offset = 0, length = 16)
+  graph <- onnx_graph(
+    onnx_node("Add", c("x", "w"), "y"),
+    tensor_value("x", "float", list(4)),
+    tensor_value("y", "float", list(4)),
+    initializers = onnx_initializer("w", "float", 4, NULL, external = external)
+  )
+  save_model(graph, onnx_temp_path())
+}
+
+copy_seed(model_identity(), "identity.onnx")
+copy_seed(model_two_outputs(), "two-outputs.onnx")
+copy_seed(model_optional_input(), "optional-input.onnx")
+copy_seed(model_external(), "external-shared-file.onnx")
+copy_seed(model_external(locations = c("a.bin", "sub/b.bin", "a.bin")), "external-mixed.onnx")
+copy_seed(model_external(locations = "w.bin", size = 1), "external-one.onnx")
+
+hostile <- c(
+  parent = "../outside.bin",
+  "nested-parent" = "sub/../../outside.bin",
+  absolute = "/etc/passwd",
+  backslash = "\\\\server\\share\\w.bin",
+  drive = "C:\\weights\\w.bin",
+  dots = "sub/..hidden/w.bin",
+  long = strrep("d/", 300)
+)
+for (name in names(hostile)) {
+  copy_seed(model_naming(hostile[[name]]), paste0("location-", name, ".onnx"))
+}
+
+cat(length(list.files(out)), "seeds in", out, "\n")
