@@ -298,10 +298,11 @@ void tensor_to_r(const Ort::Value& value, SEXP result, R_xlen_t i) {
 
   // A scalar stays a plain length-one vector: R has no zero-length dim.
   if (shape.empty()) return;
-  SEXP dim = cpp11::safe[Rf_allocVector](INTSXP, static_cast<R_xlen_t>(shape.size()));
+  SEXP dim = PROTECT(cpp11::safe[Rf_allocVector](INTSXP, static_cast<R_xlen_t>(shape.size())));
   int* dims = INTEGER(dim);
   for (std::size_t k = 0; k < shape.size(); ++k) dims[k] = static_cast<int>(shape[k]);
   cpp11::safe[Rf_setAttrib](out, R_DimSymbol, dim);
+  UNPROTECT(1);
 }
 
 void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
@@ -363,8 +364,9 @@ cpp11::writable::list onnx_run_(SEXP session, cpp11::list inputs, cpp11::list sh
   cpp11::writable::list result(n_out);
   for (R_xlen_t i = 0; i < n_out; ++i) tensor_to_r(outputs[i], result, i);
   // The names are the very strings given, encoding and all.
-  SEXP names = cpp11::safe[Rf_allocVector](STRSXP, n_out);
-  cpp11::safe[Rf_setAttrib](result, R_NamesSymbol, names);
+  SEXP names = PROTECT(cpp11::safe[Rf_allocVector](STRSXP, n_out));
   for (R_xlen_t i = 0; i < n_out; ++i) SET_STRING_ELT(names, i, output_names[i]);
+  cpp11::safe[Rf_setAttrib](result, R_NamesSymbol, names);
+  UNPROTECT(1);
   return result;
 }
