@@ -35,7 +35,9 @@ struct int_to_bool {
   bool saw_na = false;
   std::uint8_t operator()(int v) {
     saw_na |= (v == NA_INTEGER);
-    return static_cast<std::uint8_t>(v);  // the low eight bits
+    // The low eight bits decide, as a byte would; but a bool byte must be 0 or 1,
+    // or the runtime's kernels compute garbage from it.
+    return static_cast<std::uint8_t>((v & 0xFF) != 0);
   }
 };
 
@@ -292,7 +294,7 @@ void tensor_to_r(const Ort::Value& value, SEXP result, R_xlen_t i) {
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
       fill_column_major<std::uint8_t>(value, LOGICAL(out), shape,
-                                      [](std::uint8_t v) { return static_cast<int>(v); });
+                                      [](std::uint8_t v) { return static_cast<int>(v != 0); });
       break;
   }
 

@@ -96,7 +96,7 @@ test_that("random shapes of rank 0 to 5 come back identical", {
   withr::local_seed(42)
   for (type in RUN_TYPES) {
     for (rank in 0:5) {
-      session <- new_session(model_identity(type, as.list(paste0("d", seq_len(rank)))))
+      session <- new_session(model_identity(type, as.list(sprintf("d%d", seq_len(rank)))))
       for (draw in 1:4) {
         dims <- sample(0:4, rank, replace = TRUE)
         x <- as_tensor_array(tensor_values(type, prod(dims)), dims)
@@ -116,7 +116,8 @@ test_that("input tensors hold the R array's elements in row-major order", {
   cases <- list(
     list(type = "int32", x = matrix(1:6, 2), to = 6L, want = c(1L, 3L, 5L, 2L, 4L, 6L)),
     list(type = "int32", x = array(1:6, 6L), to = c(2L, 3L), want = matrix(1:6, 2, byrow = TRUE)),
-    list(type = "int32", x = matrix(1:2590, 37), to = 2590L, want = as.vector(t(matrix(1:2590, 37)))),
+    list(type = "int32", x = matrix(1:2590, 37), to = 2590L,
+         want = as.vector(t(matrix(1:2590, 37)))),
     list(type = "double", x = array(1:3960 / 3, c(3, 40, 33)), to = 3960L,
          want = as.vector(aperm(array(1:3960 / 3, c(3, 40, 33))))),
     list(type = "float", x = array(1:12, c(1, 3, 1, 4)), to = 12L,
@@ -153,10 +154,7 @@ test_that("R values convert into each input type as documented", {
     list("integers into float", "float", c(-7L, 16777217L), c(-7, 16777216)),
     list("integers into double", "double", c(-7L, .Machine$integer.max), c(-7, 2147483647)),
     list("doubles round to single precision", "float", c(0.1, 1 / 3), as_float(c(0.1, 1 / 3))),
-    list("NA stays NA in double", "double", c(NA, NaN, 1), c(NA, NaN, 1)),
-    list("logicals into bool", "bool", c(TRUE, FALSE), c(TRUE, FALSE)),
-    list("integers into bool keep their low eight bits", "bool",
-         c(0L, 1L, 256L, 257L), c(FALSE, TRUE, FALSE, TRUE))
+    list("logicals into bool", "bool", c(TRUE, FALSE), c(TRUE, FALSE))
   )
   for (case in cases) {
     session <- new_session(model_identity(case[[2]]))
@@ -165,19 +163,28 @@ test_that("R values convert into each input type as documented", {
   }
 })
 
-test_that("NA in double data becomes NaN in a float tensor", {
+test_that("NA in double data becomes NaN in a float tensor and stays NA in a double one", {
   local_runtime()
-  out <- run_tensor(new_session(model_identity("float")), array(c(NA, 1)), "float")
-  expect_true(is.nan(out[1]))
-  expect_identical(out[2], 1)
+  # is.nan() tells NA from NaN, which expect_identical() does not.
+  x <- array(c(NA, NaN, 1))
+  float <- as.vector(run_tensor(new_session(model_identity("float")), x, "float"))
+  expect_identical(is.nan(float), c(TRUE, TRUE, FALSE))
+  double <- as.vector(run_tensor(new_session(model_identity("double")), x, "double"))
+  expect_identical(is.na(double), c(TRUE, TRUE, FALSE))
+  expect_identical(is.nan(double), c(FALSE, TRUE, FALSE))
 })
 
-test_that("integers other than 0 and 1 become proper TRUE in a bool tensor", {
+test_that("integers into bool are TRUE when their low eight bits are not all zero", {
   local_runtime()
-  # Their low byte is neither 0 nor 1; R logicals hold only 0, 1 and NA.
-  out <- run_tensor(new_session(model_identity("bool")), array(c(2L, -1L, 511L)), "bool")
-  expect_identical(as.vector(out), c(TRUE, TRUE, TRUE))
-  expect_identical(as.integer(out), c(1L, 1L, 1L))
+  x <- array(c(0L, 1L, 2L, 256L, 257L, -1L))
+  # The runtime must see a proper bool, 0 or 1: Cast reads the byte as a number.
+  cast <- new_session(model_cast("bool", "int32"))
+  expect_identical(as.vector(run_tensor(cast, x, "bool")), c(0L, 1L, 1L, 0L, 1L, 1L))
+  # And R must get proper logicals back: a logical stored as 2 prints as TRUE but is
+  # neither == TRUE nor found by which(). expect_identical() doesn't see the difference.
+  identity <- new_session(model_identity("bool"))
+  out <- run_tensor(identity, x, "bool")
+  expect_identical(as.integer(out), c(0L, 1L, 1L, 0L, 1L, 1L))
 })
 
 test_that("doubles at the bottom of the int32 range reach the tensor as its minimum", {
@@ -288,7 +295,8 @@ test_that("element types and R types that don't go together are refused, NA firs
   local_runtime()
   session <- new_session(model_identity("float"))
   unsupported <- function(code) {
-    sprintf("Unsupported input tensor type (code %s). Supported: float, double, int32, int64, bool.", code)
+    paste0("Unsupported input tensor type (code ", code, "). ",
+           "Supported: float, double, int32, int64, bool.")
   }
   cases <- list(
     list(1, 8L, unsupported(8)),
@@ -302,6 +310,7 @@ test_that("element types and R types that don't go together are refused, NA firs
     # A missing value is the first thing reported, whatever else is wrong.
     list(c(1L, NA), 8L, na_message),
     list(c(TRUE, NA), 1L, na_message),
+    # And it is refused in every type that takes integers or logicals.
     list(c(NA, 1L), 1L, na_message),
     list(c(1L, NA), 6L, na_message),
     list(c(1L, NA), 7L, na_message),
@@ -319,7 +328,8 @@ test_that("doubles with no value in an integer type are refused, naming the inpu
   local_runtime()
   session <- new_session(model_identity("float"))
   holds <- function(value, type) {
-    sprintf("Input 'x' holds %s, which has no %s value. Values for an %s input must be finite and within its range.",
+    sprintf(paste("Input 'x' holds %s, which has no %s value.",
+                  "Values for an %s input must be finite and within its range."),
             value, type, type)
   }
   cases <- list(
@@ -341,8 +351,10 @@ test_that("doubles with no value in an integer type are refused, naming the inpu
 
   # The name is that of the input holding the value, wherever it is in the call.
   shift <- new_session(model_shift())
-  expect_error(onnx_run_(shift, list(c(1, 2), c(1, Inf)), list(2L, 2L), c("x", "shift"), c(1L, 7L), "z"),
-               "Input 'shift' holds Inf", fixed = TRUE)
+  expect_error(
+    onnx_run_(shift, list(c(1, 2), c(1, Inf)), list(2L, 2L), c("x", "shift"), c(1L, 7L), "z"),
+    "Input 'shift' holds Inf", fixed = TRUE
+  )
 })
 
 test_that("arguments of the wrong type or too short are refused before any input is converted", {
@@ -353,7 +365,7 @@ test_that("arguments of the wrong type or too short are refused before any input
   cases <- list(
     list(quote(onnx_run_(session, NULL, list(2L), "x", 1L, "y")),
          "Invalid input type, expected 'list' actual 'NULL'"),
-    list(quote(onnx_run_(session, list(c(1, 2)), list(2), "x", 1L, "y")),
+    list(quote(onnx_run_(session, bad, list(2), "x", 1L, "y")),
          "Invalid input type, expected 'integer' actual 'double'"),
     list(quote(onnx_run_(session, bad, list(2L), "x", 1, "y")),
          "Invalid input type, expected 'integer' actual 'double'"),
@@ -375,8 +387,8 @@ test_that("outputs of an unsupported type are refused", {
     session <- new_session(model_cast("float", type))
     expect_error(
       run_tensor(session, array(1), "float"),
-      sprintf("Unsupported output tensor type (code %d). Supported: float, double, int32, int64, bool.",
-              ONNX_TYPES[[type]]),
+      paste0("Unsupported output tensor type (code ", ONNX_TYPES[[type]], "). ",
+             "Supported: float, double, int32, int64, bool."),
       fixed = TRUE, label = type
     )
   }
@@ -386,11 +398,14 @@ test_that("unknown and missing names are reported by the runtime", {
   local_runtime()
   session <- new_session(model_shift())
   x <- list(c(1, 2), c(1, 2))
-  expect_error(onnx_run_(session, x, list(2L, 2L), c("x", "nope"), c(1L, 7L), "z"), "nope", fixed = TRUE)
-  expect_error(onnx_run_(session, x, list(2L, 2L), c("x", "shift"), c(1L, 7L), "nope"), "nope", fixed = TRUE)
+  expect_error(onnx_run_(session, x, list(2L, 2L), c("x", "nope"), c(1L, 7L), "z"),
+               "nope", fixed = TRUE)
+  expect_error(onnx_run_(session, x, list(2L, 2L), c("x", "shift"), c(1L, 7L), "nope"),
+               "nope", fixed = TRUE)
   expect_error(onnx_run_(session, x[1], list(2L), "x", 1L, "z"), "shift", fixed = TRUE)
-  # The types given must be the model's.
-  expect_error(onnx_run_(session, x, list(2L, 2L), c("x", "shift"), c(1L, 1L), "z"))
+  # The tensor has the type given, not the model's, so the runtime refuses it.
+  expect_error(onnx_run_(session, x, list(2L, 2L), c("x", "shift"), c(1L, 1L), "z"),
+               "tensor(float)", fixed = TRUE)
 })
 
 test_that("anything but a live session handle is refused", {
