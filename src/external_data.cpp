@@ -63,6 +63,8 @@ std::string model_dir(const std::string& model_path) {
 
 bool is_contained_location(const std::string& location) {
   if (location.empty() || is_separator(location[0])) return false;
+  // A zero byte would end the path early, after the checks below had passed.
+  if (location.find('\0') != std::string::npos) return false;
   const bool has_drive = location.size() >= 2 && location[1] == ':' &&
                          ((location[0] >= 'A' && location[0] <= 'Z') ||
                           (location[0] >= 'a' && location[0] <= 'z'));

@@ -26,12 +26,26 @@ GraphOptimizationLevel graph_optimization_level(int opt_level) {
   }
 }
 
+// Text from R or from the model, UTF-8, as the runtime's path characters.
+std::basic_string<ORTCHAR_T> to_ort_string(const std::string& path) {
+#ifdef _WIN32
+  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                    nullptr, 0);
+  std::wstring wide(n, L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), &wide[0], n);
+  return wide;
+#else
+  return path;
+#endif
+}
+
 // Reads a whole file; false when it cannot be opened or sized.
 bool read_whole_file(const std::string& path, byte_buffer& out) {
   // A directory opens as a stream on some systems, with a meaningless size.
+  const std::filesystem::path native = std::filesystem::u8path(path);
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (std::filesystem::is_directory(native, error)) return false;
+  std::ifstream file(native, std::ios::binary | std::ios::ate);
   if (!file) return false;
   const std::streamoff size = file.tellg();
   if (size < 0) return false;
@@ -76,7 +90,7 @@ void add_external_data(Ort::SessionOptions& options, const byte_buffer& model_by
     if (!read_whole_file(path, buffers[i])) {
       cpp11::stop("Model references external data file not found: %s", path.c_str());
     }
-    names.emplace_back(locations[i].begin(), locations[i].end());
+    names.push_back(to_ort_string(locations[i]));
     addresses.push_back(buffers[i].data());
     lengths.push_back(buffers[i].size());
   }
@@ -110,19 +124,6 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
       values.empty() ? nullptr : values.data(), keys.size()));
 }
 
-std::basic_string<ORTCHAR_T> runtime_path(const std::string& path) {
-#ifdef _WIN32
-  // R hands paths over as UTF-8; the runtime wants UTF-16 here.
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                    nullptr, 0);
-  std::wstring wide(n, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), &wide[0], n);
-  return wide;
-#else
-  return path;
-#endif
-}
-
 }  // namespace
 
 SEXP onnx_create_session(SEXP env, std::string model_path, std::string provider,
@@ -150,7 +151,7 @@ SEXP onnx_create_session(SEXP env, std::string model_path, std::string provider,
 
   append_provider(options, provider, cache_dir);
 
-  const std::basic_string<ORTCHAR_T> path = runtime_path(model_path);
+  const std::basic_string<ORTCHAR_T> path = to_ort_string(model_path);
   quarn::env_object& env_object = quarn::handle_object<quarn::env_object>(env);
   auto session = std::make_unique<quarn::session_object>();
   // The session keeps the environment alive, whatever becomes of the env handle.

@@ -19,16 +19,17 @@ filler <- function(n = 16) {
   as.raw(rep(0x2a, n))
 }
 
-# Writes `bytes` as dir/model.onnx and each of `files` (name = location, value = size)
+# Writes `bytes` as dir/model_name and each of `files` (name = location, value = size)
 # below dir; returns the model path.
-scan_model <- function(bytes, files = c(), dir = tempfile("scan-")) {
+scan_model <- function(bytes, files = c(), dir = tempfile("scan-"),
+                       model_name = "model.onnx") {
   dir.create(dir, recursive = TRUE, showWarnings = FALSE)
   for (location in names(files)) {
     path <- file.path(dir, location)
     dir.create(dirname(path), recursive = TRUE, showWarnings = FALSE)
     writeBin(as.raw(seq_len(files[[location]]) %% 256), path)
   }
-  path <- file.path(dir, "model.onnx")
+  path <- file.path(dir, model_name)
   writeBin(bytes, path)
   path
 }
@@ -107,7 +108,8 @@ test_that("each distinct location is handed over once, in order of first appeara
   new_session(model)
   # The fake checks at CreateSession that the buffers still hold the bytes it was
   # given, so a clean CreateSession line also shows they outlived the hand-over.
-  expect_equal(fake_calls()[-(1:4)], c(
+  calls <- fake_calls()
+  expect_equal(calls[seq(grep("^AddExternal", calls), length(calls))], c(
     "AddExternalInitializersFromFilesInMemory n=2 b.bin:12 a.bin:40",
     paste("CreateSession", model),
     "ReleaseSessionOptions"
@@ -119,6 +121,8 @@ test_that("location lengths are read as varints and kept within bounds", {
   long_ok <- nested_location(1023)
   too_long <- nested_location(1024)
   name_200 <- paste0(strrep("n", 196), ".bin")
+  # A file name with a whole location entry in it.
+  holding_entry <- paste0("x", rawToChar(location_entry("a.bin")))
   cases <- list(
     longest = list(bytes = location_entry(long_ok), files = setNames(8, long_ok),
                    added = setNames(8, long_ok)),
@@ -149,10 +153,9 @@ test_that("location lengths are read as varints and kept within bounds", {
       files = c(a.bin = 5), added = c()
     ),
     inside_a_used_value = list(
-      bytes = location_entry(c(charToRaw("x"), location_entry("a.bin"))),
-      files = setNames(c(7, 5), c(rawToChar(c(charToRaw("x"), location_entry("a.bin"))),
-                                  "a.bin")),
-      added = setNames(7, rawToChar(c(charToRaw("x"), location_entry("a.bin"))))
+      bytes = location_entry(holding_entry),
+      files = setNames(c(7, 5), c(holding_entry, "a.bin")),
+      added = setNames(7, holding_entry)
     ),
     empty_file = list(bytes = raw(), files = c(a.bin = 5), added = c()),
     prefix_alone = list(bytes = LOCATION_PREFIX, files = c(), added = c()),
@@ -198,6 +201,12 @@ test_that("a missing file is named by its joined path before the provider is set
       model = scan_model(c(location_entry("here.bin"), location_entry("sub/gone.bin")),
                          files = c(here.bin = 4), dir = file.path(dir, "b")),
       missing = file.path(dir, "b", "sub", "gone.bin")
+    ),
+    # The folder ends at a backslash as much as at a slash.
+    backslash_folder = list(
+      model = scan_model(location_entry("gone.bin"), dir = file.path(dir, "c"),
+                         model_name = "d\\model.onnx"),
+      missing = file.path(dir, "c", "d\\gone.bin")
     ),
     # Any "location" entry counts, a metadata property as much as a tensor's.
     metadata_property = list(model = metadata_model,
