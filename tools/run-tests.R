@@ -2,6 +2,8 @@
 # passed and failed to the file named by the first argument.
 args <- commandArgs(trailingOnly = TRUE)
 counts_file <- args[[1]]
+# Every test runs here, the long ones included.
+Sys.setenv(NOT_CRAN = "true")
 
 results <- testthat::test_dir(
   "tests/testthat",

@@ -257,6 +257,16 @@ test_that("locations leading outside the model's folder are refused before any f
   }
 })
 
+test_that("a location with a zero byte is refused: the path would end early", {
+  local_fake_runtime()
+  # "..", a zero byte, "x": the check sees one component, opening sees "..".
+  value <- c(charToRaw(".."), as.raw(0), charToRaw("x"))
+  model <- scan_model(location_entry(value))
+  expect_error(new_session(model), "Model references external data file outside its folder",
+               fixed = TRUE)
+  expect_equal(external_calls(), character())
+})
+
 test_that("dots that are not a `..` component are allowed", {
   local_fake_runtime()
   allowed <- c("a..b.bin", "data/..x/w.bin", "x../w.bin", "...", "./w.bin")
