@@ -39,7 +39,7 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
     installed <- find_library_in(file.path(dir, version), version)
     if (!is.null(installed)) {
       message(sprintf("ONNX Runtime %s is already installed in '%s'.", version, dirname(installed)))
-      return(invisible(installed))
+      return(invisible(normalizePath(installed)))
     }
     url <- runtime_release_url(version, call = call)
   }
@@ -294,16 +294,20 @@ pax_records <- function(data) {
 # Refuses the archive unless every member would land inside the folder it is
 # extracted into.
 check_archive_members <- function(archive, call = NULL) {
-  members <- tryCatch(archive_members(archive), error = function(e) {
+  members <- tryCatch(archive_members(archive), error = function(e) e)
+  if (!inherits(members, "error") && nrow(members) == 0) {
+    members <- simpleError("It has no members: it is empty, or not a tar or zip file.")
+  }
+  if (inherits(members, "error")) {
     quarn_abort(
       c(
         sprintf("Can't read the archive '%s'.", archive),
-        x = conditionMessage(e),
+        x = conditionMessage(members),
         i = "`url` must name a .tgz or .zip ONNX Runtime release archive."
       ),
       call = call
     )
-  })
+  }
   unsafe <- unsafe_members(members)
   if (length(unsafe) > 0) {
     quarn_abort(
@@ -422,9 +426,8 @@ install_from_staging <- function(staging, dir, version, call = NULL) {
 # The runtime library in the extracted archive, preferring its lib/ folder.
 find_staged_library <- function(staging) {
   files <- list.files(staging, recursive = TRUE, full.names = TRUE)
-  names <- unique(c(runtime_file_names(), "onnxruntime.dll"))
-  pattern <- "^(lib)?onnxruntime(\\.so(\\.[0-9.]+)?|(\\.[0-9.]+)?\\.dylib|\\.dll)$"
-  found <- files[grepl(pattern, basename(files)) | basename(files) %in% names]
+  pattern <- "^(libonnxruntime(\\.so(\\.[0-9.]+)?|(\\.[0-9.]+)?\\.dylib)|onnxruntime\\.dll)$"
+  found <- files[grepl(pattern, basename(files))]
   if (length(found) == 0) {
     return(NULL)
   }

@@ -1,3 +1,27 @@
+#' quarn: Run ONNX Models with ONNX Runtime
+#'
+#' quarn runs ONNX models from R through ONNX Runtime, on R arrays.
+#'
+#' @section Getting started:
+#' ```r
+#' onnx_install()          # once: downloads ONNX Runtime
+#' session <- onnx_session(quarn_example("iris.onnx"))
+#' session                 # the model's inputs and outputs
+#' predict(session, iris[1:4], outputs = "label")
+#' ```
+#'
+#' * [onnx_install()] downloads ONNX Runtime; [onnx_load()] opens it (and
+#'   [onnx_session()] does so on first use).
+#' * [onnx_session()] opens a model; [onnx_inputs()] and [onnx_outputs()]
+#'   describe what it takes and returns.
+#' * [onnx_run()] and [predict()][predict.quarn_session] run it on R arrays.
+#'
+#' @section Options and environment variables:
+#' * `quarn.runtime` (option) and `QUARN_RUNTIME` (environment variable): the
+#'   runtime library [onnx_load()] opens when given no path.
+#' * `R_USER_DATA_DIR`: moves the folder [onnx_install()] installs into by
+#'   default, as for [tools::R_user_dir()].
+#'
 #' @keywords internal
 "_PACKAGE"
 
@@ -5,3 +29,40 @@
 #' @useDynLib quarn, .registration = TRUE
 ## usethis namespace: end
 NULL
+
+#' Example files shipped with quarn
+#'
+#' quarn ships a small model for examples and tests:
+#'
+#' * `iris.onnx`: a multinomial logistic regression classifying the species of
+#'   the flowers in [datasets::iris] from their four measurements in
+#'   centimetres. Input `features` is a float matrix with one row per flower
+#'   and the columns `Sepal.Length`, `Sepal.Width`, `Petal.Length` and
+#'   `Petal.Width`. Outputs are `probabilities`, a matrix with one column per
+#'   species in the order of `levels(iris$Species)`, and `label`, the index of
+#'   the most likely species counted from 0. It was fitted in R and written by
+#'   `tools/make-example-model.R` in quarn's sources.
+#'
+#' @param name The file name, or `NULL` to list the files.
+#' @returns The file's path, or the names of all example files.
+#' @export
+#' @examples
+#' quarn_example()
+#' quarn_example("iris.onnx")
+quarn_example <- function(name = NULL) {
+  if (is.null(name)) {
+    return(sort(list.files(system.file("extdata", package = "quarn"))))
+  }
+  check_string(name)
+  path <- system.file("extdata", name, package = "quarn")
+  if (!nzchar(path)) {
+    quarn_abort(
+      c(
+        sprintf("Can't find the example file \"%s\".", name),
+        i = sprintf("Available files: %s.", format_names(quarn_example()))
+      ),
+      call = sys.call()
+    )
+  }
+  path
+}

@@ -63,21 +63,26 @@ onnx_load <- function(path = NULL) {
     return(invisible(onnx_version()))
   }
 
-  path <- if (is.null(path)) find_runtime(call = sys.call()) else resolve_given_path(path, "`path`", call = sys.call())
+  path <- if (is.null(path)) {
+    find_runtime(call = sys.call())
+  } else {
+    resolve_given_path(path, "`path`", call = sys.call())
+  }
   if (!isTRUE(onnx_load_lib(path))) {
     quarn_abort(
       c(
         sprintf("Can't load ONNX Runtime from '%s'.", path),
-        x = "The file is not an ONNX Runtime shared library for this platform.",
+        x = "It isn't an ONNX Runtime shared library this system can open.",
         i = "Run `onnx_install()` to download a runtime that fits this machine."
       ),
       call = sys.call()
     )
   }
   the$runtime_path <- path
+  the$runtime_version <- onnx_version()
   the$load_id <- the$load_id + 1L
   the$env <- NULL
-  invisible(onnx_version())
+  invisible(the$runtime_version)
 }
 
 #' @rdname onnx_load
@@ -85,8 +90,7 @@ onnx_load <- function(path = NULL) {
 onnx_unload <- function() {
   was_loaded <- onnx_is_loaded()
   onnx_unload_lib()
-  the$runtime_path <- NULL
-  the$env <- NULL
+  forget_stale_runtime()
   invisible(was_loaded)
 }
 
@@ -116,12 +120,13 @@ onnx_runtime_version <- function() {
 forget_stale_runtime <- function() {
   if (!onnx_is_loaded()) {
     the$runtime_path <- NULL
+    the$runtime_version <- NULL
     the$env <- NULL
   }
 }
 
 is_loaded_runtime <- function(path) {
-  if (is.null(the$runtime_path)) {
+  if (is.null(loaded_path())) {
     return(FALSE)
   }
   candidate <- tryCatch(
@@ -129,11 +134,18 @@ is_loaded_runtime <- function(path) {
     error = function(e) NULL
   )
   !is.null(candidate) &&
-    identical(normalizePath(candidate), normalizePath(the$runtime_path))
+    identical(normalizePath(candidate), normalizePath(loaded_path()))
+}
+
+# The path onnx_load() opened, or NULL when the runtime was loaded (or swapped)
+# through the native routines, which leave the R side no record.
+loaded_path <- function() {
+  if (onnx_is_loaded() && identical(the$runtime_version, onnx_version())) the$runtime_path else NULL
 }
 
 loaded_from <- function() {
-  if (is.null(the$runtime_path)) "" else sprintf(" from '%s'", the$runtime_path)
+  path <- loaded_path()
+  if (is.null(path)) "" else sprintf(" from '%s'", path)
 }
 
 # Searching ----------------------------------------------------------------------
@@ -201,7 +213,15 @@ resolve_given_path <- function(path, what, call = NULL) {
 find_runtime <- function(call = NULL) {
   option <- getOption("quarn.runtime")
   if (!is.null(option)) {
-    check_string(option, arg = "quarn.runtime", call = call)
+    if (!is.character(option) || length(option) != 1 || is.na(option) || !nzchar(option)) {
+      quarn_abort(
+        c(
+          sprintf("The option `quarn.runtime` must be the path of the runtime library, not %s.", describe_type(option)),
+          i = "Set it with `options(quarn.runtime = \"/path/to/libonnxruntime.so\")`, or unset it."
+        ),
+        call = call
+      )
+    }
     return(resolve_given_path(option, "The option `quarn.runtime`", call = call))
   }
   variable <- Sys.getenv("QUARN_RUNTIME")

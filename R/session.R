@@ -75,13 +75,22 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
 
 check_model_file <- function(model, call = NULL) {
   path <- normalizePath(path.expand(model), mustWork = FALSE)
-  if (!file.exists(path) || dir.exists(path)) {
-    problem <- if (dir.exists(path)) "is a folder, not a file" else "doesn't exist"
+  if (dir.exists(path)) {
+    quarn_abort(
+      c(
+        sprintf("`model` must be a model file, but '%s' is a folder.", model),
+        i = "Give the path of the .onnx file inside it."
+      ),
+      call = call
+    )
+  }
+  if (!file.exists(path)) {
     quarn_abort(
       c(
         sprintf("Can't find the model file '%s'.", model),
-        x = sprintf("'%s' %s.", path, problem),
-        i = "`model` must be the path of an .onnx file, relative to the working directory or absolute."
+        i = if (!is_absolute_path(path.expand(model))) {
+          sprintf("Relative paths start from the working directory, '%s'.", getwd())
+        }
       ),
       call = call
     )
@@ -91,9 +100,10 @@ check_model_file <- function(model, call = NULL) {
 
 # One environment per loaded runtime; a new load makes a new one.
 runtime_env <- function() {
-  if (is.null(the$env) || !identical(the$env_load_id, the$load_id)) {
+  key <- paste(the$load_id, onnx_version())
+  if (is.null(the$env) || !identical(the$env_key, key)) {
     the$env <- onnx_create_env()
-    the$env_load_id <- the$load_id
+    the$env_key <- key
   }
   the$env
 }
@@ -159,7 +169,9 @@ io_table <- function(handle, direction) {
 #'     `"int64"`, `"bool"`, `"uint8"`, `"float16"` or `"string"`;
 #'   * `shape`: a list of integer vectors, one size per dimension, with `NA`
 #'     for sizes the model leaves open (such as a batch dimension);
-#'     `integer(0)` for a scalar; `NULL` when the model declares no shape;
+#'     `integer(0)` for a scalar, and also for a tensor the model declares
+#'     without a shape (the runtime reports both alike); `NULL` for
+#'     non-tensors;
 #'   * `optional` (inputs only): whether the model runs without the input.
 #' @export
 #' @examplesIf quarn::onnx_is_loaded()
@@ -217,7 +229,8 @@ print_io <- function(table, title) {
     shown$optional <- ifelse(table$optional, "yes", "no")
   }
   lines <- utils::capture.output(print(shown, row.names = FALSE, right = FALSE))
-  cat(paste0("  ", lines), sep = "\n")
+  # print() sets every line off by one space; two are wanted.
+  cat(paste0(" ", trimws(lines, "right")), sep = "\n")
 }
 
 format_shape <- function(shape) {

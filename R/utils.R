@@ -2,9 +2,10 @@
 # sessions made with it.
 the <- new.env(parent = emptyenv())
 the$runtime_path <- NULL
+the$runtime_version <- NULL
 the$load_id <- 0L
 the$env <- NULL
-the$env_load_id <- NA_integer_
+the$env_key <- NULL
 
 `%||%` <- function(x, y) if (is.null(x)) y else x
 
@@ -54,9 +55,9 @@ describe_type <- function(x) {
     }
     return(switch(typeof(x),
       logical = if (x) "`TRUE`" else "`FALSE`",
-      integer = "an integer",
-      double = "a number",
-      character = "a string",
+      integer = ,
+      double = paste("the number", format(x)),
+      character = if (nzchar(x)) sprintf("the string \"%s\"", x) else "the empty string \"\"",
       paste("a", typeof(x), "value")
     ))
   }
@@ -116,8 +117,8 @@ check_choice <- function(x, choices, arg = deparse(substitute(x)), call = sys.ca
     shown <- if (is.character(x) && length(x) == 1) sprintf('"%s"', x) else describe_type(x)
     quarn_abort(
       sprintf(
-        "`%s` must be one of %s, not %s.", arg,
-        paste0('"', choices, '"', collapse = ", "), shown
+        "`%s` must be one of %s, or \"%s\", not %s.", arg,
+        paste0('"', choices[-length(choices)], '"', collapse = ", "), choices[length(choices)], shown
       ),
       call = call
     )

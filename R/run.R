@@ -1,0 +1,405 @@
+#' Run a model
+#'
+#' Feeds R arrays to a session and returns its outputs as R arrays.
+#'
+#' Each input's shape is its `dim()`, or its length for a plain vector; a
+#' single value given for an input the model declares as a scalar (rank 0) is
+#' fed as one. A data frame is fed as the matrix of its columns, which must all
+#' be numeric or logical. Arrays keep R's dimension order: element `x[i, j]`
+#' of a matrix is element `[i, j]` of the tensor, so a matrix with one row per
+#' observation feeds a model whose first dimension is the batch.
+#'
+#' Shapes are checked against the model's before the run: the number of
+#' dimensions and every size the model fixes. The runtime reports inputs
+#' declared without a shape as scalars, so inputs of rank 0 are left for the
+#' runtime to check.
+#'
+#' The element type comes from the model, so ordinary R vectors serve for
+#' every type quarn can feed:
+#'
+#' | Declared type | Give | Notes |
+#' | --- | --- | --- |
+#' | `float`, `double` | double, integer or logical | `TRUE` is 1; floats are rounded to single precision |
+#' | `int32`, `int64` | integer, double or logical | doubles are truncated toward zero and must be finite and in range |
+#' | `bool` | logical, integer or double | non-zero is `TRUE` |
+#'
+#' Doubles and integers go to the native code as they are, without a copy in
+#' R; logicals are converted for numeric inputs and numbers for `bool` inputs.
+#' Missing values in integer or logical data are refused; `NA` and `NaN` in
+#' doubles reach a float input as NaN. Inputs of other types (`string`,
+#' `uint8`, `float16`, ...) and inputs that are not tensors can't be fed.
+#'
+#' Outputs come back as doubles (`float`, `double`, `int64`), integers
+#' (`int32`) or logicals (`bool`), with a `dim()` except for scalars. `int64`
+#' values beyond 2^53 lose precision. Outputs of other types can't be
+#' returned; leave them out with `outputs`.
+#'
+#' @param session A session from [onnx_session()].
+#' @param inputs A named list with one array per input; inputs the model marks
+#'   optional may be left out. For a model with one input, the array itself;
+#'   for a model without inputs, nothing.
+#' @param outputs Names of the outputs to return, in the order wanted, or
+#'   `NULL` for all of them.
+#' @returns A named list with one array per output.
+#' @seealso [predict.quarn_session()] for a single output without the list.
+#' @export
+#' @examplesIf quarn::onnx_is_loaded()
+#' session <- onnx_session(quarn_example("iris.onnx"))
+#' result <- onnx_run(session, list(features = as.matrix(iris[1:5, 1:4])))
+#' result$probabilities
+#'
+#' # A model with one input takes the array itself, or a data frame.
+#' onnx_run(session, iris[1:5, 1:4], outputs = "label")
+onnx_run <- function(session, inputs, outputs = NULL) {
+  call <- sys.call()
+  check_session(session)
+  if (missing(inputs) && nrow(session$inputs) == 0) {
+    inputs <- list()
+  } else if (missing(inputs)) {
+    quarn_abort(
+      c(
+        "`inputs` is absent but must be supplied.",
+        i = sprintf("The model takes %s.", describe_inputs(session$inputs))
+      ),
+      call = call
+    )
+  }
+  run_with_inputs(session, inputs, outputs, call = call)
+}
+
+run_with_inputs <- function(session, inputs, outputs, call = NULL) {
+  # Plain lists: `$` on a data frame costs more than the run of a small model.
+  feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
+  output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
+  onnx_run_(
+    session$handle, feeds$data, feeds$shapes, feeds$names, feeds$types, output_names
+  )
+}
+
+#' Predict with a model
+#'
+#' Runs a session on new data, like [onnx_run()], and returns its only output
+#' itself rather than a list of one.
+#'
+#' @param object A session from [onnx_session()].
+#' @param newdata The inputs, as in [onnx_run()]: a named list of arrays, or
+#'   for a model with one input an array or a data frame of numeric columns.
+#' @param outputs Names of the outputs to return, or `NULL` for all of them.
+#' @param ... Must be empty.
+#' @returns The output's array when one output is returned, else a named list
+#'   of arrays.
+#' @importFrom stats predict
+#' @export
+#' @examplesIf quarn::onnx_is_loaded()
+#' session <- onnx_session(quarn_example("iris.onnx"))
+#' label <- predict(session, iris[1:4], outputs = "label")
+#' table(levels(iris$Species)[label + 1], iris$Species)
+predict.quarn_session <- function(object, newdata, outputs = NULL, ...) {
+  call <- sys.call()
+  call[[1]] <- quote(predict)
+  check_dots_empty(..., call = call)
+  check_session(object, call = call)
+  if (missing(newdata) && nrow(object$inputs) == 0) {
+    newdata <- list()
+  } else if (missing(newdata)) {
+    quarn_abort(
+      c(
+        "`newdata` is absent but must be supplied.",
+        i = sprintf("The model takes %s.", describe_inputs(object$inputs))
+      ),
+      call = call
+    )
+  }
+  result <- run_with_inputs(object, newdata, outputs, call = call)
+  if (length(result) == 1) result[[1]] else result
+}
+
+# Inputs -----------------------------------------------------------------------
+
+describe_inputs <- function(declared) {
+  if (length(declared$name) == 0) {
+    return("no inputs")
+  }
+  sprintf(
+    "%s %s",
+    if (length(declared$name) == 1) "input" else "inputs",
+    paste(sprintf("`%s` (%s %s)", declared$name, declared$type, vapply(declared$shape, format_shape, "")), collapse = ", ")
+  )
+}
+
+# Arguments for the native run: the data, shapes, names and type codes of the
+# inputs fed, in the model's order.
+prepare_inputs <- function(declared, inputs, call = NULL) {
+  inputs <- as_input_list(declared, inputs, call = call)
+  given <- names(inputs)
+  rows <- match(given, declared$name)
+
+  if (anyNA(rows)) {
+    unknown <- given[is.na(rows)]
+    quarn_abort(
+      c(
+        sprintf("`inputs` has %s the model doesn't take: %s.", plural(unknown, "a name", "names"), format_names(unknown)),
+        i = sprintf("The model takes %s.", describe_inputs(declared))
+      ),
+      call = call
+    )
+  }
+  if (length(rows) < length(declared$name)) {
+    absent <- !seq_along(declared$name) %in% rows
+    missing <- declared$name[absent & !declared$optional]
+    if (length(missing) > 0) {
+      quarn_abort(
+        c(
+          "`inputs` must include every input the model requires.",
+          x = sprintf("Missing: %s.", format_names(missing)),
+          i = sprintf("The model takes %s.", describe_inputs(declared))
+        ),
+        call = call
+      )
+    }
+  }
+
+  if (is.unsorted(rows)) {
+    order <- order(rows)
+    rows <- rows[order]
+    inputs <- inputs[order]
+  }
+  data <- vector("list", length(rows))
+  shapes <- vector("list", length(rows))
+  for (k in seq_along(rows)) {
+    row <- rows[[k]]
+    name <- declared$name[[row]]
+    value <- as_input_array(inputs[[k]], name, call = call)
+    data[[k]] <- as_element_type(value, name, declared$type[[row]], call = call)
+    shapes[[k]] <- input_shape(value, name, declared$shape[[row]], call = call)
+  }
+  list(
+    data = data,
+    shapes = shapes,
+    names = declared$name[rows],
+    types = match(declared$type[rows], onnx_type_names)
+  )
+}
+
+plural <- function(x, one, many) if (length(x) == 1) one else many
+
+# A named list of inputs, whatever form they came in.
+as_input_list <- function(declared, inputs, call = NULL) {
+  n_declared <- length(declared$name)
+  if (is.list(inputs) && !is.data.frame(inputs)) {
+    if (length(inputs) == 0 && n_declared == 0) {
+      return(structure(list(), names = character()))
+    }
+    given <- names(inputs)
+    if (is.null(given) || any(is.na(given) | !nzchar(given))) {
+      if (is.null(given) && length(inputs) == 1 && n_declared == 1) {
+        names(inputs) <- declared$name
+        return(inputs)
+      }
+      quarn_abort(
+        c(
+          "Every element of `inputs` must be named after the input it feeds.",
+          i = sprintf("The model takes %s.", describe_inputs(declared))
+        ),
+        call = call
+      )
+    }
+    if (anyDuplicated(given)) {
+      repeated <- unique(given[duplicated(given)])
+      quarn_abort(
+        c(
+          "`inputs` must name each input once.",
+          x = sprintf("Given more than once: %s.", format_names(repeated))
+        ),
+        call = call
+      )
+    }
+    return(inputs)
+  }
+
+  if (n_declared != 1) {
+    quarn_abort(
+      c(
+        sprintf("`inputs` must be a named list for a model with %d inputs, not %s.", n_declared, describe_type(inputs)),
+        i = sprintf("The model takes %s.", describe_inputs(declared))
+      ),
+      call = call
+    )
+  }
+  inputs <- list(inputs)
+  names(inputs) <- declared$name
+  inputs
+}
+
+# The array to feed: a data frame becomes the matrix of its columns.
+as_input_array <- function(value, name, call = NULL) {
+  if (is.data.frame(value)) {
+    return(data_frame_matrix(value, name, call = call))
+  }
+  if (!is.atomic(value) || is.factor(value) || !typeof(value) %in% c("double", "integer", "logical")) {
+    quarn_abort(
+      c(
+        sprintf("Input `%s` must be a numeric, integer or logical array, not %s.", name, describe_type(value)),
+        if (is.factor(value)) c(i = "Convert factors with `as.integer()` if the model wants their codes.")
+      ),
+      call = call
+    )
+  }
+  value
+}
+
+data_frame_matrix <- function(df, name, call = NULL) {
+  usable <- vapply(df, function(column) {
+    is.atomic(column) && !is.factor(column) && typeof(column) %in% c("double", "integer", "logical")
+  }, logical(1))
+  if (!all(usable)) {
+    bad <- names(df)[!usable]
+    kinds <- vapply(df[!usable], describe_type, "")
+    quarn_abort(
+      c(
+        sprintf("Every column of the data frame for input `%s` must be numeric or logical.", name),
+        set_names_x(sprintf("Column `%s` is %s.", bad, kinds)),
+        i = "Select the numeric columns, such as `df[c(\"a\", \"b\")]`."
+      ),
+      call = call
+    )
+  }
+  if (ncol(df) == 0) {
+    return(matrix(numeric(), nrow(df), 0))
+  }
+  as.matrix(df)
+}
+
+# Converts only where the native side won't do: it takes doubles and integers
+# for numeric tensors, and logicals for bool ones. It would take integers for
+# bool too, but by their low eight bits; converting here gives R's rule, where
+# any non-zero number is TRUE.
+as_element_type <- function(value, name, type, call = NULL) {
+  if (is.na(type)) {
+    quarn_abort(
+      c(
+        sprintf("Input `%s` is not a tensor (a sequence, map or optional value).", name),
+        i = "quarn can only feed tensor inputs."
+      ),
+      call = call
+    )
+  }
+  if (!type %in% feedable_types) {
+    quarn_abort(
+      c(
+        sprintf("Input `%s` has type %s, which quarn can't feed.", name, type),
+        i = sprintf("quarn feeds inputs of type %s.", paste(feedable_types, collapse = ", "))
+      ),
+      call = call
+    )
+  }
+  if (type == "bool") {
+    if (!is.logical(value)) storage.mode(value) <- "logical"
+  } else if (is.logical(value)) {
+    storage.mode(value) <- "integer"
+  }
+  value
+}
+
+# The tensor shape of `value`, checked against the model's declared shape.
+# The runtime reports a tensor declared without a shape as rank 0, like a
+# scalar, so rank 0 is left for the runtime to check.
+input_shape <- function(value, name, declared, call = NULL) {
+  shape <- dim(value)
+  if (is.null(shape)) {
+    shape <- if (length(declared) == 0 && length(value) == 1) integer(0) else length(value)
+  }
+  shape <- as.integer(shape)
+  if (length(declared) == 0) {
+    return(shape)
+  }
+
+  if (length(shape) != length(declared)) {
+    hint <- if (length(declared) == 2 && length(shape) == 1) {
+      "For a single observation, give `matrix(x, nrow = 1)`."
+    } else {
+      "Set the dimensions with `dim()` or `array()`."
+    }
+    quarn_abort(
+      c(
+        sprintf(
+          "Input `%s` must have %d %s (shape %s), not %d.",
+          name, length(declared), plural(declared, "dimension", "dimensions"),
+          format_shape(declared), length(shape)
+        ),
+        i = hint
+      ),
+      call = call
+    )
+  }
+  mismatch <- declared != shape
+  if (any(mismatch, na.rm = TRUE)) {
+    wrong <- which(mismatch)
+    quarn_abort(
+      c(
+        sprintf("Input `%s` must have shape %s, not %s.", name, format_shape(declared), format_shape(shape)),
+        set_names_x(sprintf("Dimension %d is %d; the model needs %d.", wrong, shape[wrong], declared[wrong]))
+      ),
+      call = call
+    )
+  }
+  shape
+}
+
+# Outputs ----------------------------------------------------------------------
+
+select_outputs <- function(declared, outputs, call = NULL) {
+  if (is.null(outputs)) {
+    outputs <- declared$name
+  } else if (!is.character(outputs) || anyNA(outputs)) {
+    quarn_abort(
+      sprintf("`outputs` must be a character vector of output names or `NULL`, not %s.", describe_type(outputs)),
+      call = call
+    )
+  } else if (length(outputs) == 0) {
+    quarn_abort(
+      c(
+        "`outputs` must name at least one output.",
+        i = "Give `NULL` for all of them."
+      ),
+      call = call
+    )
+  }
+  rows <- match(outputs, declared$name)
+  if (anyNA(rows)) {
+    quarn_abort(
+      c(
+        "`outputs` must name outputs of the model.",
+        x = sprintf("Unknown: %s.", format_names(outputs[is.na(rows)])),
+        i = sprintf("The model's outputs are %s.", format_names(declared$name))
+      ),
+      call = call
+    )
+  }
+  if (anyDuplicated(outputs)) {
+    quarn_abort(
+      c(
+        "`outputs` must name each output once.",
+        x = sprintf("Given more than once: %s.", format_names(unique(outputs[duplicated(outputs)])))
+      ),
+      call = call
+    )
+  }
+
+  types <- declared$type[rows]
+  unusable <- !types %in% feedable_types
+  if (any(unusable)) {
+    kinds <- ifelse(is.na(types[unusable]), "is not a tensor", paste("has type", types[unusable]))
+    usable <- declared$name[declared$type %in% feedable_types]
+    quarn_abort(
+      c(
+        "quarn can't return every output asked for.",
+        set_names_x(sprintf("Output `%s` %s.", outputs[unusable], kinds)),
+        i = sprintf("quarn returns tensors of type %s.", paste(feedable_types, collapse = ", ")),
+        i = if (length(usable) > 0) sprintf("Choose others with `outputs`, such as %s.", format_names(usable))
+      ),
+      call = call
+    )
+  }
+  outputs
+}

@@ -1,0 +1,181 @@
+# onnx_run() and predict(): the forms inputs come in, how R data meets the
+# declared element types, choosing outputs, and the errors for everything else.
+
+# z = x - y: unlike Add, it tells the inputs apart.
+model_sub <- function(path = onnx_temp_path()) {
+  graph <- onnx_graph(
+    onnx_node("Sub", c("x", "y"), "z"),
+    list(tensor_value("x", "float", list("n")), tensor_value("y", "float", list("n"))),
+    tensor_value("z", "float", list("n"))
+  )
+  save_model(graph, path)
+}
+
+# A float input and a uint8 output, which quarn can't return.
+model_uint8_output <- function(path = onnx_temp_path()) {
+  graph <- onnx_graph(
+    onnx_node("Cast", "x", "y", onnx_attr_int("to", ONNX_TYPES[["uint8"]])),
+    tensor_value("x", "float", list("n")),
+    tensor_value("y", "uint8", list("n"))
+  )
+  save_model(graph, path)
+}
+
+iris_session <- function() {
+  onnx_session(quarn_example("iris.onnx"))
+}
+
+test_that("inputs come as a named list in any order, or as the array itself for one input", {
+  local_runtime()
+  sub <- onnx_session(model_sub())
+  expected <- list(z = array(c(9, 18)))
+  expect_equal(onnx_run(sub, list(x = c(10, 20), y = c(1, 2))), expected)
+  expect_equal(onnx_run(sub, list(y = c(1, 2), x = c(10, 20))), expected)
+
+  identity <- onnx_session(model_identity("float", shape = list("n", 2L)))
+  m <- matrix(c(1, 2, 3, 4, 5, 6), 3)
+  for (input in list(m, list(m), list(x = m))) {
+    expect_equal(onnx_run(identity, input), list(y = m))
+  }
+})
+
+test_that("a data frame is the matrix of its columns, alone or in a list", {
+  local_runtime()
+  session <- iris_session()
+  expected <- onnx_run(session, as.matrix(iris[1:4]))
+  expect_equal(onnx_run(session, iris[1:4]), expected)
+  expect_equal(onnx_run(session, list(features = iris[1:4])), expected)
+
+  identity <- onnx_session(model_identity("float", shape = list("n", 2L)))
+  mixed <- data.frame(a = 1:2, b = c(TRUE, FALSE))
+  expect_equal(onnx_run(identity, mixed)$y, matrix(c(1, 2, 1, 0), 2))
+})
+
+test_that("the example model classifies iris, its probabilities summing to one", {
+  local_runtime()
+  session <- iris_session()
+  result <- onnx_run(session, iris[1:4])
+  expect_equal(dim(result$probabilities), c(150L, 3L))
+  expect_equal(rowSums(result$probabilities), rep(1, 150), tolerance = 1e-6)
+  expect_equal(result$label, array(max.col(result$probabilities) - 1))
+  expect_gte(mean(result$label + 1 == as.integer(iris$Species)), 0.95)
+})
+
+test_that("R data feeds every supported declared type as documented", {
+  local_runtime()
+  cases <- list(
+    list("float", c(1.5, -2), c(1.5, -2)),
+    list("float", c(1L, 2L), c(1, 2)),
+    list("float", c(TRUE, FALSE), c(1, 0)),
+    list("double", c(0.1, -2), c(0.1, -2)),
+    list("double", c(TRUE, FALSE), c(1, 0)),
+    list("int32", c(1.9, -2.9), c(1L, -2L)),
+    list("int32", c(7L, -8L), c(7L, -8L)),
+    list("int32", c(TRUE, FALSE), c(1L, 0L)),
+    list("int64", c(3e9, -1), c(3e9, -1)),
+    list("int64", c(TRUE, FALSE), c(1, 0)),
+    list("bool", c(TRUE, FALSE), c(TRUE, FALSE)),
+    # Non-zero is TRUE, whatever the low bits: 256 is TRUE.
+    list("bool", c(0L, 2L, 256L), c(FALSE, TRUE, TRUE)),
+    list("bool", c(0, 0.5, -1), c(FALSE, TRUE, TRUE))
+  )
+  sessions <- list()
+  for (case in cases) {
+    type <- case[[1]]
+    sessions[[type]] <- sessions[[type]] %||% onnx_session(model_identity(type))
+    label <- paste(type, "from", typeof(case[[2]]))
+    expect_identical(onnx_run(sessions[[type]], case[[2]])$y, array(case[[3]]), label = label)
+  }
+})
+
+test_that("declared types quarn can't feed are named in the error", {
+  local_runtime()
+  for (type in setdiff(IDENTITY_TYPES, feedable_types)) {
+    session <- onnx_session(model_identity(type))
+    expect_error(
+      onnx_run(session, 1),
+      sprintf("Input `x` has type %s, which quarn can't feed.", type),
+      fixed = TRUE, class = "quarn_error"
+    )
+  }
+})
+
+test_that("scalars, inputs without a declared shape, and models without inputs", {
+  local_runtime()
+  scalar <- onnx_session(model_scalar())
+  expect_identical(onnx_run(scalar, 2.5)$y, 2.5)
+
+  unshaped <- onnx_session(model_identity("float", shape = NULL))
+  m <- matrix(as.double(1:6), 2)
+  expect_identical(onnx_run(unshaped, m)$y, m)
+
+  constant <- onnx_session(model_no_inputs())
+  expect_equal(onnx_run(constant)$y, array(c(1.5, -2, 3.25)))
+  expect_equal(onnx_run(constant, list())$y, array(c(1.5, -2, 3.25)))
+  expect_equal(predict(constant), array(c(1.5, -2, 3.25)))
+})
+
+test_that("`outputs` picks and orders the outputs", {
+  local_runtime()
+  session <- onnx_session(model_two_outputs())
+  x <- c(1, -2)
+  expect_named(onnx_run(session, x), c("sum", "neg"))
+  expect_equal(onnx_run(session, x, outputs = c("neg", "sum")), list(neg = array(c(-1, 2)), sum = array(c(2, -4))))
+  expect_equal(onnx_run(session, x, outputs = "neg"), list(neg = array(c(-1, 2))))
+})
+
+test_that("predict() returns a single output itself, and several as a list", {
+  local_runtime()
+  session <- iris_session()
+  flowers <- iris[c(1, 51, 101), 1:4]
+  expect_equal(predict(session, flowers, outputs = "label"), array(c(0, 1, 2)))
+  both <- predict(session, flowers)
+  expect_named(both, c("probabilities", "label"))
+  expect_equal(predict(session, flowers, outputs = "probabilities"), both$probabilities)
+})
+
+test_that("inputs that don't match the model are refused, naming the input and what it needs", {
+  local_runtime()
+  iris_model <- iris_session()
+  sub <- onnx_session(model_sub())
+  expect_snapshot(error = TRUE, {
+    onnx_run(sub, list(x = 1, w = 2, y = 1))
+    onnx_run(sub, list(x = 1))
+    onnx_run(sub, list(1, 2))
+    onnx_run(sub, list(x = 1, x = 2, y = 3))
+    onnx_run(sub, c(1, 2))
+    onnx_run(sub)
+    onnx_run(iris_model, iris)
+    onnx_run(iris_model, letters)
+    onnx_run(iris_model, factor("a"))
+    onnx_run(iris_model, list(features = list(1, 2)))
+    onnx_run(iris_model, c(5.1, 3.5, 1.4, 0.2))
+    onnx_run(iris_model, matrix(1, 2, 5))
+    onnx_run(iris_model, array(1, c(2, 4, 1)))
+    onnx_run(onnx_session(model_identity("uint8")), 1L)
+    onnx_run(onnx_session(model_sequence("input")), 1)
+    onnx_run(list(), 1)
+  })
+})
+
+test_that("outputs that don't exist or can't be returned are refused before the run", {
+  local_runtime()
+  two <- onnx_session(model_two_outputs())
+  expect_snapshot(error = TRUE, {
+    onnx_run(two, 1, outputs = c("sum", "total", "mean"))
+    onnx_run(two, 1, outputs = c("sum", "sum"))
+    onnx_run(two, 1, outputs = 1)
+    onnx_run(two, 1, outputs = character())
+    onnx_run(onnx_session(model_uint8_output()), 1)
+    onnx_run(onnx_session(model_sequence("output")), 1)
+  })
+})
+
+test_that("predict() refuses unknown arguments and missing data", {
+  local_runtime()
+  session <- iris_session()
+  expect_snapshot(error = TRUE, {
+    predict(session, iris[1:4], type = "prob")
+    predict(session)
+  })
+})

@@ -1,0 +1,150 @@
+# onnx_session(), onnx_inputs(), onnx_outputs() and printing: what users see of
+# a model, the runtime environment sessions share, and argument checks.
+
+scrub_session <- function(x) {
+  x <- gsub(paste0(tempdir(), "/[^/ ']+"), "<tmp>", x)
+  x <- gsub(normalizePath(quarn_example("iris.onnx")), "<extdata>/iris.onnx", x, fixed = TRUE)
+  x <- gsub(getwd(), "<wd>", x, fixed = TRUE)
+  gsub("ONNX Runtime [0-9.]+", "ONNX Runtime <version>", x)
+}
+
+test_that("a session lists its inputs and outputs with readable types and NA for open sizes", {
+  local_runtime()
+  session <- onnx_session(quarn_example("iris.onnx"))
+  expect_s3_class(session, "quarn_session")
+  expect_equal(session$model, normalizePath(quarn_example("iris.onnx")))
+  expect_equal(session$provider, "cpu")
+
+  inputs <- onnx_inputs(session)
+  expect_equal(inputs$name, "features")
+  expect_equal(inputs$type, "float")
+  expect_equal(inputs$shape, list(c(NA, 4L)))
+  expect_equal(inputs$optional, FALSE)
+
+  outputs <- onnx_outputs(session)
+  expect_equal(names(outputs), c("name", "type", "shape"))
+  expect_equal(outputs$name, c("probabilities", "label"))
+  expect_equal(outputs$type, c("float", "int64"))
+  expect_equal(outputs$shape, list(c(NA, 3L), NA_integer_))
+})
+
+test_that("every element type the runtime can hold in a session gets its name", {
+  local_runtime()
+  for (type in IDENTITY_TYPES) {
+    session <- onnx_session(model_identity(type, shape = list(2L)))
+    expect_equal(onnx_inputs(session)$type, type, label = type)
+    expect_equal(onnx_outputs(session)$type, type, label = type)
+  }
+  expect_equal(type_name(c(1L, NA, 99L)), c("float", NA, "unknown (99)"))
+})
+
+test_that("shapes: sizes, open and unnamed dimensions, scalars, and non-tensors", {
+  local_runtime()
+  cases <- list(
+    list(shape = list("batch", 3L, NA), expected = c(NA, 3L, NA)),
+    list(shape = list(), expected = integer(0)),
+    # The runtime reports an undeclared shape as rank 0.
+    list(shape = NULL, expected = integer(0))
+  )
+  for (case in cases) {
+    session <- onnx_session(model_identity("float", shape = case$shape))
+    expect_identical(onnx_inputs(session)$shape[[1]], case$expected, label = format(case$shape))
+  }
+
+  sequence <- onnx_session(model_sequence("output"))
+  expect_identical(onnx_outputs(sequence)$type, NA_character_)
+  expect_identical(onnx_outputs(sequence)$shape, list(NULL))
+})
+
+test_that("printing shows the model, provider, and tables of inputs and outputs", {
+  local_runtime()
+  expect_snapshot(transform = scrub_session, {
+    onnx_session(quarn_example("iris.onnx"))
+    onnx_session(model_sequence("output"))
+    onnx_session(model_no_inputs())
+    onnx_session(model_add("int32"))
+  })
+})
+
+test_that("the first session loads the runtime", {
+  local_no_runtime()
+  withr::defer(onnx_unload())
+  withr::local_options(quarn.runtime = NULL)
+  withr::local_envvar(QUARN_RUNTIME = test_runtime_path())
+  session <- onnx_session(model_identity())
+  expect_true(onnx_is_loaded())
+  expect_equal(onnx_runtime_version(), main_runtime_version())
+  expect_equal(onnx_run(session, c(1, 2))$y, array(c(1, 2)))
+})
+
+test_that("sessions share one environment per load, even when the load went behind our back", {
+  v130 <- test_runtime_path("1.30.0")
+  v125 <- test_runtime_path("1.25.1")
+  local_no_runtime()
+  withr::defer(onnx_unload())
+  onnx_load(v130)
+  first <- onnx_session(model_identity())
+  env <- the$env
+  second <- onnx_session(model_identity())
+  expect_identical(the$env, env)
+
+  onnx_unload()
+  onnx_load(v130)
+  third <- onnx_session(model_identity())
+  expect_false(identical(the$env, env))
+  expect_equal(onnx_run(third, 1)$y, array(1))
+
+  # A swap through the native routines leaves the cached environment stale.
+  onnx_unload_lib()
+  expect_true(onnx_load_lib(v125))
+  fourth <- onnx_session(model_identity())
+  expect_equal(fourth$runtime_version, "1.25.1")
+  expect_equal(onnx_run(fourth, 2)$y, array(2))
+  onnx_unload_lib()
+  expect_true(onnx_load_lib(v130))
+  fifth <- onnx_session(model_identity())
+  expect_equal(onnx_run(fifth, 3)$y, array(3))
+})
+
+test_that("threads, optimisation, provider and cache folder reach the runtime", {
+  local_fake_runtime()
+  model <- model_identity()
+  options_of <- function(...) {
+    fake_reset()
+    onnx_session(model, ...)
+    grep("^(SetIntra|SetSessionGraph|SessionOptionsAppend)", fake_calls(), value = TRUE)
+  }
+  expect_equal(options_of(), "SetSessionGraphOptimizationLevel 99")
+  expect_equal(options_of(optimization = "basic"), "SetSessionGraphOptimizationLevel 1")
+  expect_equal(options_of(optimization = "none"), "SetSessionGraphOptimizationLevel 0")
+  expect_equal(
+    options_of(threads = 3),
+    c("SetIntraOpNumThreads 3", "SetSessionGraphOptimizationLevel 99")
+  )
+  expect_match(options_of(provider = "cuda")[2], "'CUDA'", fixed = TRUE)
+
+  cache <- file.path(withr::local_tempdir(), "new", "cache")
+  calls <- options_of(provider = "coreml", cache_dir = cache)
+  expect_true(dir.exists(cache))
+  expect_match(calls[2], paste0("ModelCacheDirectory=", normalizePath(cache)), fixed = TRUE)
+})
+
+test_that("bad arguments are reported before the runtime is asked", {
+  local_runtime()
+  model <- model_identity()
+  folder <- withr::local_tempdir()
+  expect_snapshot(error = TRUE, transform = scrub_session, {
+    onnx_session(file.path(folder, "missing.onnx"))
+    onnx_session("missing.onnx")
+    onnx_session(folder)
+    onnx_session(c(model, model))
+    onnx_session(model, threads = 0)
+    onnx_session(model, threads = 1.5)
+    onnx_session(model, optimization = "max")
+    onnx_session(model, optimization = c("all", "none"))
+    onnx_session(model, provider = NA)
+    onnx_session(model, cache_dir = 1)
+    onnx_inputs("model.onnx")
+    onnx_outputs(list())
+  })
+})
