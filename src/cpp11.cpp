@@ -1,5 +1,6 @@
 // The .Call routines R registers, in the form cpp11::cpp_register() generates, except
-// that int arguments go through as_int_arg() (see below).
+// that int arguments go through as_int_arg() and onnx_run_'s vectors through as_view()
+// (see below).
 // clang-format off
 
 #include "cpp11/declarations.hpp"
@@ -18,6 +19,13 @@ int as_int_arg(SEXP x) {
     }
   }
   return cpp11::as_cpp<cpp11::decay_t<int>>(x);
+}
+
+// cpp11's view check (list, character, integer) without the view: onnx_run_ reads the
+// vectors directly, which spares each run the views' protection.
+SEXP as_view(SEXP x, SEXPTYPE type) {
+  if (TYPEOF(x) != type) throw cpp11::type_error(type, TYPEOF(x));
+  return x;
 }
 }  // namespace
 
@@ -49,7 +57,7 @@ extern "C" SEXP _quarn_onnx_load_lib(SEXP path) {
 // inference.cpp
 extern "C" SEXP _quarn_onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names, SEXP input_types, SEXP output_names) {
   BEGIN_CPP11
-    return cpp11::as_sexp(onnx_run_(cpp11::as_cpp<cpp11::decay_t<SEXP>>(session), cpp11::as_cpp<cpp11::decay_t<cpp11::list>>(inputs), cpp11::as_cpp<cpp11::decay_t<cpp11::list>>(shapes), cpp11::as_cpp<cpp11::decay_t<cpp11::strings>>(input_names), cpp11::as_cpp<cpp11::decay_t<cpp11::integers>>(input_types), cpp11::as_cpp<cpp11::decay_t<cpp11::strings>>(output_names)));
+    return cpp11::as_sexp(onnx_run_(cpp11::as_cpp<cpp11::decay_t<SEXP>>(session), as_view(inputs, VECSXP), as_view(shapes, VECSXP), as_view(input_names, STRSXP), as_view(input_types, INTSXP), as_view(output_names, STRSXP)));
   END_CPP11
 }
 // introspection.cpp

@@ -16,7 +16,19 @@ namespace {
 // outlive the tensor (see the declaration order in onnx_run_).
 using tensor_buffer = std::unique_ptr<unsigned char[]>;
 
-const char* utf8_name(SEXP string) { return cpp11::safe[Rf_translateCharUTF8](string); }
+// Names in UTF-8 or plain ASCII, nearly all of them, need no translation and so none of
+// the protection a translation's allocation needs.
+bool is_utf8_as_is(SEXP string) {
+  if (Rf_getCharCE(string) == CE_UTF8) return true;
+  for (const char* c = CHAR(string); *c; ++c) {
+    if (static_cast<unsigned char>(*c) >= 0x80) return false;
+  }
+  return true;
+}
+
+const char* utf8_name(SEXP string) {
+  return is_utf8_as_is(string) ? CHAR(string) : cpp11::safe[Rf_translateCharUTF8](string);
+}
 
 // ---- Element conversions -------------------------------------------------------------
 
@@ -232,79 +244,93 @@ Ort::Value r_to_tensor(SEXP data, const std::vector<std::int64_t>& shape, int ty
 
 // ---- Outputs -------------------------------------------------------------------------
 
-template <typename From, typename To, typename Convert>
-void fill_column_major(const Ort::Value& value, To* out,
-                       const std::vector<std::int64_t>& shape, Convert convert) {
-  const From* data = value.GetTensorData<From>();
-  quarn::row_to_column_major(data, out, shape.data(), shape.size(), convert);
-}
+// What one output becomes; gathered, and every refusal raised, before any R object is
+// made, so that making them needs no C++ exception.
+struct output_plan {
+  int code;
+  SEXPTYPE r_type;
+  std::vector<std::int64_t> shape;
+  R_xlen_t count;
+  const void* data;
+};
 
-// Converts one output tensor and stores it as element `i` of `result`, which keeps it
-// protected while its dim attribute is made.
-void tensor_to_r(const Ort::Value& value, SEXP result, R_xlen_t i) {
+output_plan plan_output(const Ort::Value& value) {
   const Ort::TensorTypeAndShapeInfo info = value.GetTensorTypeAndShapeInfo();
-  const std::vector<std::int64_t> shape = info.GetShape();
-  const int code = static_cast<int>(info.GetElementType());
-
-  std::int64_t count = 1;
-  for (std::int64_t dim : shape) {
+  output_plan plan{static_cast<int>(info.GetElementType()), NILSXP, info.GetShape(), 1,
+                   nullptr};
+  for (std::int64_t dim : plan.shape) {
     if (dim < 0 || dim > INT_MAX) {
       cpp11::stop("Output has a dimension of size %lld, which an R array can't hold.",
                   static_cast<long long>(dim));
     }
-    count *= dim;
+    plan.count *= dim;
   }
-
-  SEXPTYPE r_type;
-  switch (code) {
+  switch (plan.code) {
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
-      r_type = REALSXP;
+      plan.r_type = REALSXP;
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
-      r_type = INTSXP;
+      plan.r_type = INTSXP;
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
-      r_type = LGLSXP;
+      plan.r_type = LGLSXP;
       break;
     default:
       cpp11::stop(
           "Unsupported output tensor type (code %d). Supported: float, double, int32, "
           "int64, bool.",
-          code);
+          plan.code);
   }
+  plan.data = value.GetTensorRawData();
+  return plan;
+}
 
-  SEXP out = cpp11::safe[Rf_allocVector](r_type, static_cast<R_xlen_t>(count));
-  SET_VECTOR_ELT(result, i, out);
-  switch (code) {
+template <typename From, typename To, typename Convert>
+void fill_column_major(const output_plan& plan, To* out, Convert convert) {
+  quarn::row_to_column_major(static_cast<const From*>(plan.data), out, plan.shape.data(),
+                             plan.shape.size(), convert);
+}
+
+// Plain R API calls only: the caller runs this under one unwind_protect.
+SEXP plan_to_r(const output_plan& plan) {
+  SEXP out = PROTECT(Rf_allocVector(plan.r_type, plan.count));
+  switch (plan.code) {
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
-      fill_column_major<float>(value, REAL(out), shape, from_double<double>());
+      fill_column_major<float>(plan, REAL(out), from_double<double>());
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
-      fill_column_major<std::int64_t>(value, REAL(out), shape,
-                                      [](std::int64_t v) { return static_cast<double>(v); });
+      fill_column_major<std::int64_t>(plan, REAL(out), [](std::int64_t v) {
+        return static_cast<double>(v);
+      });
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
-      fill_column_major<double>(value, REAL(out), shape, from_double<double>());
+      fill_column_major<double>(plan, REAL(out), from_double<double>());
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
-      fill_column_major<std::int32_t>(value, INTEGER(out), shape,
-                                      [](std::int32_t v) { return static_cast<int>(v); });
+      fill_column_major<std::int32_t>(plan, INTEGER(out), [](std::int32_t v) {
+        return static_cast<int>(v);
+      });
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
-      fill_column_major<std::uint8_t>(value, LOGICAL(out), shape,
-                                      [](std::uint8_t v) { return static_cast<int>(v != 0); });
+      fill_column_major<std::uint8_t>(plan, LOGICAL(out), [](std::uint8_t v) {
+        return static_cast<int>(v != 0);
+      });
       break;
   }
-
   // A scalar stays a plain length-one vector: R has no zero-length dim.
-  if (shape.empty()) return;
-  SEXP dim = PROTECT(cpp11::safe[Rf_allocVector](INTSXP, static_cast<R_xlen_t>(shape.size())));
-  int* dims = INTEGER(dim);
-  for (std::size_t k = 0; k < shape.size(); ++k) dims[k] = static_cast<int>(shape[k]);
-  cpp11::safe[Rf_setAttrib](out, R_DimSymbol, dim);
+  if (!plan.shape.empty()) {
+    SEXP dim = PROTECT(Rf_allocVector(INTSXP, static_cast<R_xlen_t>(plan.shape.size())));
+    int* dims = INTEGER(dim);
+    for (std::size_t k = 0; k < plan.shape.size(); ++k) {
+      dims[k] = static_cast<int>(plan.shape[k]);
+    }
+    Rf_setAttrib(out, R_DimSymbol, dim);
+    UNPROTECT(1);
+  }
   UNPROTECT(1);
+  return out;
 }
 
 void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
@@ -317,18 +343,20 @@ void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
 
 }  // namespace
 
-cpp11::writable::list onnx_run_(SEXP session, cpp11::list inputs, cpp11::list shapes,
-                                cpp11::strings input_names, cpp11::integers input_types,
-                                cpp11::strings output_names) {
+SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
+               SEXP input_types, SEXP output_names) {
+  // The wrapper has checked the arguments' types; they stay plain SEXPs, which .Call
+  // keeps alive, rather than cpp11 views that would each enter and leave cpp11's
+  // protection list on every run.
   onnx_check_api();
   quarn::check_is_external_pointer(session);
 
-  const R_xlen_t n_in = inputs.size();
-  const R_xlen_t n_out = output_names.size();
+  const R_xlen_t n_in = Rf_xlength(inputs);
+  const R_xlen_t n_out = Rf_xlength(output_names);
   // Nothing is read past the end of the per-input arguments.
-  check_length(shapes.size(), "shapes", n_in);
-  check_length(input_names.size(), "input_names", n_in);
-  check_length(input_types.size(), "input_types", n_in);
+  check_length(Rf_xlength(shapes), "shapes", n_in);
+  check_length(Rf_xlength(input_names), "input_names", n_in);
+  check_length(Rf_xlength(input_types), "input_types", n_in);
 
   const Ort::MemoryInfo memory_info =
       Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
@@ -341,18 +369,20 @@ cpp11::writable::list onnx_run_(SEXP session, cpp11::list inputs, cpp11::list sh
   std::vector<std::int64_t> shape;
 
   for (R_xlen_t i = 0; i < n_in; ++i) {
-    SEXP data = inputs[i];
-    SEXP r_shape = shapes[i];
+    SEXP data = VECTOR_ELT(inputs, i);
+    SEXP r_shape = VECTOR_ELT(shapes, i);
     if (TYPEOF(r_shape) != INTSXP) throw cpp11::type_error(INTSXP, TYPEOF(r_shape));
     const int* dims = INTEGER(r_shape);
     shape.assign(dims, dims + Rf_xlength(r_shape));
-    input_name_ptrs[i] = utf8_name(input_names[i]);
-    input_values.push_back(r_to_tensor(data, shape, input_types[i], memory_info,
+    input_name_ptrs[i] = utf8_name(STRING_ELT(input_names, i));
+    input_values.push_back(r_to_tensor(data, shape, INTEGER(input_types)[i], memory_info,
                                        buffers[i], input_name_ptrs[i]));
   }
 
   std::vector<const char*> output_name_ptrs(n_out);
-  for (R_xlen_t i = 0; i < n_out; ++i) output_name_ptrs[i] = utf8_name(output_names[i]);
+  for (R_xlen_t i = 0; i < n_out; ++i) {
+    output_name_ptrs[i] = utf8_name(STRING_ELT(output_names, i));
+  }
 
   Ort::Session& s = quarn::handle_object<quarn::session_object>(session).session;
   std::vector<Ort::Value> outputs;
@@ -363,12 +393,22 @@ cpp11::writable::list onnx_run_(SEXP session, cpp11::list inputs, cpp11::list sh
         static_cast<std::size_t>(n_in), output_name_ptrs.data(), outputs.data(),
         static_cast<std::size_t>(n_out));
 
-  cpp11::writable::list result(n_out);
-  for (R_xlen_t i = 0; i < n_out; ++i) tensor_to_r(outputs[i], result, i);
-  // The names are the very strings given, encoding and all.
-  SEXP names = PROTECT(cpp11::safe[Rf_allocVector](STRSXP, n_out));
-  for (R_xlen_t i = 0; i < n_out; ++i) SET_STRING_ELT(names, i, output_names[i]);
-  cpp11::safe[Rf_setAttrib](result, R_NamesSymbol, names);
-  UNPROTECT(1);
-  return result;
+  std::vector<output_plan> plans;
+  plans.reserve(n_out);
+  for (R_xlen_t i = 0; i < n_out; ++i) plans.push_back(plan_output(outputs[i]));
+
+  // One protected stretch for every R object of the result: R's errors (running out of
+  // memory) still unwind through the tensors above, at the cost of one R context.
+  return cpp11::unwind_protect([&] {
+    SEXP result = PROTECT(Rf_allocVector(VECSXP, n_out));
+    // The names are the very strings given, encoding and all.
+    SEXP names = Rf_allocVector(STRSXP, n_out);
+    Rf_setAttrib(result, R_NamesSymbol, names);
+    for (R_xlen_t i = 0; i < n_out; ++i) {
+      SET_STRING_ELT(names, i, STRING_ELT(output_names, i));
+      SET_VECTOR_ELT(result, i, plan_to_r(plans[i]));
+    }
+    UNPROTECT(1);
+    return result;
+  });
 }

@@ -115,6 +115,5 @@ cpp11::writable::logicals onnx_session_input_optional(SEXP session);
 
 // ---- Inference (inference.cpp) -------------------------------------------------------
 
-cpp11::writable::list onnx_run_(SEXP session, cpp11::list inputs, cpp11::list shapes,
-                                cpp11::strings input_names, cpp11::integers input_types,
-                                cpp11::strings output_names);
+SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
+               SEXP input_types, SEXP output_names);

@@ -32,36 +32,187 @@ inline array_strides compute_strides(const std::int64_t* dims, std::size_t n) {
 
 namespace detail {
 
-// Side of the square tiles: a tile of doubles and its converted copy stay in L1.
-constexpr std::uint64_t tile = 32;
+// The move is one transpose of a plane. Its rows are the positions of the leading axes,
+// which run contiguously in the source; its columns are the positions of the trailing
+// axes, which run contiguously in the destination. Large arrays are bound by memory,
+// not by arithmetic, so the constants below are about cache lines, prefetching and the
+// TLB; bench/convert.cpp measures them.
 
-// One plane of the move: axis 0, contiguous in the source, against the last axis,
-// contiguous in the destination. Tiling keeps the lines of both sides in cache while
-// each is walked across its stride.
+// A tile reads four cache lines of each source run and writes one whole line of each
+// destination run, so every line it touches is used in full while it is in L1.
+constexpr std::size_t source_run_bytes = 256;
+constexpr std::size_t destination_run_bytes = 64;
+
+// The plane is walked in strips of this many columns, row band by row band. The source
+// runs of a strip stay few enough for the TLB and the cache, and the next band reads
+// right after where the last one stopped.
+constexpr std::uint64_t strip_columns = 256;
+
+// Trailing axes shorter than this are merged with the axes before them: a tiny last
+// axis (3 colour channels, say) would leave destination runs shorter than a line.
+constexpr std::uint64_t min_columns = 32;
+
+// The strided side defeats the hardware prefetcher; ask for tiles this far ahead.
+constexpr std::uint64_t read_ahead_tiles = 4;
+constexpr std::uint64_t write_ahead_tiles = 2;
+constexpr std::uintptr_t cache_line = 64;
+
+// Every line of the `bytes` from `p`, which need not start on a line: R's vectors and
+// heap buffers rarely do.
+inline void prefetch_lines(const void* p, std::size_t bytes, bool for_write) {
+#if defined(__GNUC__) || defined(__clang__)
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(p) & ~(cache_line - 1);
+  const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(p) + bytes - 1;
+  for (std::uintptr_t line = first; line <= last; line += cache_line) {
+    if (for_write) {
+      __builtin_prefetch(reinterpret_cast<const void*>(line), 1, 3);
+    } else {
+      __builtin_prefetch(reinterpret_cast<const void*>(line), 0, 3);
+    }
+  }
+#else
+  (void)p;
+  (void)bytes;
+  (void)for_write;
+#endif
+}
+
+// A group of axes that is contiguous on its own side, fastest axis first, and the
+// offsets of its consecutive positions on the other side. One division per axis finds
+// the start; after that an odometer steps along.
+struct axis_group {
+  const std::uint64_t* dims;
+  const std::uint64_t* strides;  // on the other side
+  std::uint64_t* index;
+  std::size_t count;
+
+  void offsets(std::uint64_t start, std::uint64_t n, std::uint64_t* out) const {
+    if (count == 1) {
+      for (std::uint64_t p = 0; p < n; ++p) out[p] = (start + p) * strides[0];
+      return;
+    }
+    std::uint64_t offset = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      index[k] = start % dims[k];
+      start /= dims[k];
+      offset += index[k] * strides[k];
+    }
+    for (std::uint64_t p = 0; p < n; ++p) {
+      out[p] = offset;
+      for (std::size_t k = 0; k < count; ++k) {
+        offset += strides[k];
+        if (++index[k] < dims[k]) break;
+        offset -= strides[k] * dims[k];
+        index[k] = 0;
+      }
+    }
+  }
+};
+
 template <typename From, typename To, typename Convert>
-void transpose_plane(const From* src, To* dst, std::uint64_t first, std::uint64_t last,
-                     std::uint64_t src_stride, std::uint64_t dst_stride,
-                     Convert& convert) {
-  for (std::uint64_t a0 = 0; a0 < first; a0 += tile) {
-    const std::uint64_t a1 = std::min(first, a0 + tile);
-    for (std::uint64_t z0 = 0; z0 < last; z0 += tile) {
-      const std::uint64_t z1 = std::min(last, z0 + tile);
-      for (std::uint64_t a = a0; a < a1; ++a) {
-        To* out = dst + a * dst_stride;
-        const From* in = src + a;
-        for (std::uint64_t z = z0; z < z1; ++z) out[z] = convert(in[z * src_stride]);
+inline void move_rows(const From* src, To* dst, const std::uint64_t* rows,
+                      std::uint64_t n_rows, const std::uint64_t* cols,
+                      std::uint64_t n_cols, Convert& convert) {
+  for (std::uint64_t r = 0; r < n_rows; ++r) {
+    To* out = dst + rows[r];
+    const From* in = src + r;
+    for (std::uint64_t c = 0; c < n_cols; ++c) out[c] = convert(in[cols[c]]);
+  }
+}
+
+// Writes each destination run in one go, reading the source across its runs.
+template <std::uint64_t Rows, std::uint64_t Cols, typename From, typename To,
+          typename Convert>
+void move_tile(const From* src, To* dst, const std::uint64_t* rows, std::uint64_t n_rows,
+               const std::uint64_t* cols, std::uint64_t n_cols, Convert& convert) {
+  // Fixed bounds let the compiler unroll the common, full tile.
+  if (n_rows == Rows && n_cols == Cols) {
+    move_rows(src, dst, rows, Rows, cols, Cols, convert);
+  } else {
+    move_rows(src, dst, rows, n_rows, cols, n_cols, convert);
+  }
+}
+
+// `dims` in R's order, or reversed for the way back; size-1 axes already dropped.
+template <typename From, typename To, typename Convert>
+void transpose(const From* src, To* dst, const std::uint64_t* dims, std::size_t m,
+               Convert& convert) {
+  constexpr std::uint64_t tile_rows =
+      std::max<std::size_t>(1, source_run_bytes / sizeof(From));
+  constexpr std::uint64_t tile_cols =
+      std::max<std::size_t>(1, destination_run_bytes / sizeof(To));
+
+  // Axes [0, split) are the rows, [split, m) the columns.
+  std::size_t split = m - 1;
+  std::uint64_t n_cols = dims[m - 1];
+  while (n_cols < min_columns && split > 1) n_cols *= dims[--split];
+  std::uint64_t n_rows = 1;
+  for (std::size_t k = 0; k < split; ++k) n_rows *= dims[k];
+
+  // One allocation holds the groups' tables and a strip's column offsets.
+  const std::uint64_t strip = std::min(strip_columns, n_cols);
+  std::vector<std::uint64_t> scratch(4 * m + strip);
+  std::uint64_t* row_strides = scratch.data();  // of the destination, for the rows
+  std::uint64_t* col_dims = row_strides + m;    // the columns' axes, fastest first
+  std::uint64_t* col_strides = col_dims + m;    // of the source, for the columns
+  std::uint64_t* index = col_strides + m;
+  std::uint64_t* cols = index + m;
+
+  std::uint64_t stride = 1;
+  for (std::size_t k = m; k-- > 0;) {
+    row_strides[k] = stride;
+    stride *= dims[k];
+  }
+  stride = 1;
+  for (std::size_t k = 0; k < m; ++k) {
+    if (k >= split) {
+      col_dims[m - 1 - k] = dims[k];
+      col_strides[m - 1 - k] = stride;
+    }
+    stride *= dims[k];
+  }
+  const axis_group row_group{dims, row_strides, index, split};
+  const axis_group col_group{col_dims, col_strides, index + split, m - split};
+
+  std::uint64_t rows[tile_rows];
+  for (std::uint64_t z0 = 0; z0 < n_cols; z0 += strip) {
+    const std::uint64_t z_count = std::min(strip, n_cols - z0);
+    col_group.offsets(z0, z_count, cols);
+    for (std::uint64_t a0 = 0; a0 < n_rows; a0 += tile_rows) {
+      const std::uint64_t a_count = std::min(tile_rows, n_rows - a0);
+      row_group.offsets(a0, a_count, rows);
+      for (std::uint64_t z = 0; z < z_count; z += tile_cols) {
+        const std::uint64_t c_count = std::min(tile_cols, z_count - z);
+
+        // The source of a tile further on, in the next band once this one is done.
+        std::uint64_t ahead = z + read_ahead_tiles * tile_cols;
+        const std::uint64_t ahead_row = a0 + ahead / z_count * tile_rows;
+        ahead %= z_count;
+        if (ahead_row + tile_rows <= n_rows) {
+          const std::uint64_t end = std::min(ahead + tile_cols, z_count);
+          for (std::uint64_t c = ahead; c < end; ++c) {
+            prefetch_lines(src + ahead_row + cols[c], tile_rows * sizeof(From), false);
+          }
+        }
+        // The destination lines of a later tile in this band.
+        const std::uint64_t write_ahead = z + write_ahead_tiles * tile_cols;
+        if (write_ahead < z_count) {
+          for (std::uint64_t r = 0; r < a_count; ++r) {
+            prefetch_lines(dst + rows[r] + z0 + write_ahead, tile_cols * sizeof(To),
+                           true);
+          }
+        }
+
+        move_tile<tile_rows, tile_cols>(src + a0, dst + z0 + z, rows, a_count, cols + z,
+                                        c_count, convert);
       }
     }
   }
 }
 
-}  // namespace detail
-
-// Copies `src`, column-major over `dims`, into `dst`, row-major over `dims`, as
-// dst[p] = convert(src[s]). `convert` is called once per element.
 template <typename From, typename To, typename Convert>
-void column_to_row_major(const From* src, To* dst, const std::int64_t* dims,
-                         std::size_t n, Convert& convert) {
+void move(const From* src, To* dst, const std::int64_t* dims, std::size_t n,
+          bool reversed, Convert& convert) {
   std::uint64_t count = 1;
   std::size_t wide_axes = 0;
   for (std::size_t k = 0; k < n; ++k) {
@@ -74,46 +225,30 @@ void column_to_row_major(const From* src, To* dst, const std::int64_t* dims,
     for (std::uint64_t p = 0; p < count; ++p) dst[p] = convert(src[p]);
     return;
   }
-
-  std::vector<std::int64_t> d;
-  d.reserve(wide_axes);
+  std::vector<std::uint64_t> wide(wide_axes);
+  std::size_t m = 0;
   for (std::size_t k = 0; k < n; ++k) {
-    if (dims[k] > 1) d.push_back(dims[k]);
+    const std::int64_t d = dims[reversed ? n - 1 - k : k];
+    if (d > 1) wide[m++] = static_cast<std::uint64_t>(d);
   }
-  const std::size_t m = d.size();
-  const array_strides s = compute_strides(d.data(), m);
+  transpose(src, dst, wide.data(), m, convert);
+}
 
-  // Every combination of the middle axes is one plane; walk them like an odometer,
-  // keeping both offsets up to date instead of dividing per element.
-  std::vector<std::uint64_t> index(m, 0);
-  std::uint64_t src_offset = 0;
-  std::uint64_t dst_offset = 0;
-  for (;;) {
-    detail::transpose_plane(src + src_offset, dst + dst_offset,
-                            static_cast<std::uint64_t>(d[0]),
-                            static_cast<std::uint64_t>(d[m - 1]), s.col[m - 1], s.row[0],
-                            convert);
-    std::size_t k = 1;
-    for (; k + 1 < m; ++k) {
-      src_offset += s.col[k];
-      dst_offset += s.row[k];
-      if (++index[k] < static_cast<std::uint64_t>(d[k])) break;
-      src_offset -= s.col[k] * d[k];
-      dst_offset -= s.row[k] * d[k];
-      index[k] = 0;
-    }
-    if (k + 1 >= m) return;
-  }
+}  // namespace detail
+
+// Copies `src`, column-major over `dims`, into `dst`, row-major over `dims`, as
+// dst[p] = convert(src[s]). `convert` is called once per element.
+template <typename From, typename To, typename Convert>
+void column_to_row_major(const From* src, To* dst, const std::int64_t* dims,
+                         std::size_t n, Convert& convert) {
+  detail::move(src, dst, dims, n, false, convert);
 }
 
 // The way back: `src` row-major over `dims` into `dst` column-major over `dims`.
 template <typename From, typename To, typename Convert>
 void row_to_column_major(const From* src, To* dst, const std::int64_t* dims,
                          std::size_t n, Convert& convert) {
-  if (n <= 1) return column_to_row_major(src, dst, dims, n, convert);
-  std::vector<std::int64_t> reversed(dims, dims + n);
-  std::reverse(reversed.begin(), reversed.end());
-  column_to_row_major(src, dst, reversed.data(), n, convert);
+  detail::move(src, dst, dims, n, true, convert);
 }
 
 }  // namespace quarn
