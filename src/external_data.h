@@ -26,7 +26,8 @@ std::vector<std::string> find_external_data_locations(const std::uint8_t* bytes,
 std::string model_dir(const std::string& model_path);
 
 // Whether a location taken from a model stays inside the model's directory: not
-// absolute (no leading slash or backslash, no drive letter) and no ".." component.
+// absolute (no leading slash or backslash, no drive letter), no ".." component and no
+// zero byte.
 bool is_contained_location(const std::string& location);
 
 }  // namespace quarn

@@ -205,7 +205,9 @@ SEXP make_handle(std::unique_ptr<T> object) {
   cpp11::sexp handle = cpp11::safe[R_MakeExternalPtr](address, R_NilValue, R_NilValue);
   live_handles().emplace(address, T::kind);
   try {
-    cpp11::safe[R_RegisterCFinalizerEx](handle, finalize_handle<T>, TRUE);
+    // <windows.h> redefines TRUE as an int, which is no Rboolean.
+    cpp11::safe[R_RegisterCFinalizerEx](handle, finalize_handle<T>,
+                                        static_cast<Rboolean>(TRUE));
   } catch (...) {
     live_handles().erase(address);
     R_ClearExternalPtr(handle);

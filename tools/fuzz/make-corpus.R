@@ -46,4 +46,9 @@ for (name in names(hostile)) {
   copy_seed(model_naming(hostile[[name]]), paste0("location-", name, ".onnx"))
 }
 
+# A bare entry whose value holds a NUL: opening the file would stop at "sub/..".
+nul_entry <- c(as.raw(c(0x0a, 0x08)), charToRaw("location"), as.raw(0x12), pb_varint(8),
+               charToRaw("sub/.."), as.raw(c(0x00, 0x78)))
+writeBin(nul_entry, file.path(out, "entry-nul-in-location.bin"))
+
 cat(length(list.files(out)), "seeds in", out, "\n")
