@@ -8,6 +8,16 @@
 
 #include "quarn.h"
 
+// cpp11's BEGIN_CPP11 zero-fills its 8 KB message buffer on every call, a cost every
+// run would pay; a message needs only the first byte and the last to start as zero.
+#undef BEGIN_CPP11
+#define BEGIN_CPP11                     \
+  SEXP err = R_NilValue;                \
+  char buf[CPP11_ERROR_BUFSIZE];        \
+  buf[0] = '\0';                        \
+  buf[CPP11_ERROR_BUFSIZE - 1] = '\0';  \
+  try {
+
 namespace {
 // cpp11's int conversion, refusing doubles it would otherwise narrow with undefined
 // behaviour: infinities and whole numbers outside R's integer range.

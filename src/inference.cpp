@@ -26,6 +26,41 @@ bool is_utf8_as_is(SEXP string) {
   return true;
 }
 
+// A run's per-input or per-output entries: inline for the few that nearly every model
+// has, so that a run's bookkeeping allocates nothing.
+template <typename T>
+class run_array {
+ public:
+  explicit run_array(R_xlen_t n)
+      : heap_(n > inline_capacity ? new T[n]() : nullptr),
+        data_(heap_ ? heap_.get() : inline_) {}
+  run_array(const run_array&) = delete;
+  run_array& operator=(const run_array&) = delete;
+  T* data() { return data_; }
+  T& operator[](R_xlen_t i) { return data_[i]; }
+
+ private:
+  static constexpr R_xlen_t inline_capacity = 8;
+  T inline_[inline_capacity] = {};
+  std::unique_ptr<T[]> heap_;
+  T* data_;
+};
+
+// Runtime values owned by a run, released when it ends however it ends.
+class value_array {
+ public:
+  explicit value_array(R_xlen_t n) : values_(n), size_(n) {}
+  ~value_array() {
+    for (R_xlen_t i = 0; i < size_; ++i) Ort::GetApi().ReleaseValue(values_[i]);
+  }
+  OrtValue** data() { return values_.data(); }
+  OrtValue*& operator[](R_xlen_t i) { return values_[i]; }
+
+ private:
+  run_array<OrtValue*> values_;
+  R_xlen_t size_;
+};
+
 const char* utf8_name(SEXP string) {
   return is_utf8_as_is(string) ? CHAR(string) : cpp11::safe[Rf_translateCharUTF8](string);
 }
@@ -199,7 +234,7 @@ bool accepts_r_type(int code, SEXP data) {
 
 // One R input vector as a tensor over `buffer`, which the caller keeps alive.
 Ort::Value r_to_tensor(SEXP data, const std::vector<std::int64_t>& shape, int type_code,
-                       const Ort::MemoryInfo& memory_info, tensor_buffer& buffer,
+                       const OrtMemoryInfo* memory_info, tensor_buffer& buffer,
                        const char* name) {
   std::int64_t expected = 1;
   bool too_many = false;
@@ -254,7 +289,7 @@ struct output_plan {
   const void* data;
 };
 
-output_plan plan_output(const Ort::Value& value) {
+output_plan plan_output(Ort::ConstValue value) {
   const Ort::TensorTypeAndShapeInfo info = value.GetTensorTypeAndShapeInfo();
   output_plan plan{static_cast<int>(info.GetElementType()), NILSXP, info.GetShape(), 1,
                    nullptr};
@@ -358,14 +393,12 @@ SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
   check_length(Rf_xlength(input_names), "input_names", n_in);
   check_length(Rf_xlength(input_types), "input_types", n_in);
 
-  const Ort::MemoryInfo memory_info =
-      Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+  const OrtMemoryInfo* memory_info = quarn::cpu_memory_info();
 
   // Declared before the tensors that refer to them, so they are freed after them.
-  std::vector<tensor_buffer> buffers(n_in);
-  std::vector<Ort::Value> input_values;
-  input_values.reserve(n_in);
-  std::vector<const char*> input_name_ptrs(n_in);
+  run_array<tensor_buffer> buffers(n_in);
+  value_array input_values(n_in);
+  run_array<const char*> input_name_ptrs(n_in);
   std::vector<std::int64_t> shape;
 
   for (R_xlen_t i = 0; i < n_in; ++i) {
@@ -375,27 +408,26 @@ SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
     const int* dims = INTEGER(r_shape);
     shape.assign(dims, dims + Rf_xlength(r_shape));
     input_name_ptrs[i] = utf8_name(STRING_ELT(input_names, i));
-    input_values.push_back(r_to_tensor(data, shape, INTEGER(input_types)[i], memory_info,
-                                       buffers[i], input_name_ptrs[i]));
+    input_values[i] = r_to_tensor(data, shape, INTEGER(input_types)[i], memory_info,
+                                  buffers[i], input_name_ptrs[i])
+                          .release();
   }
 
-  std::vector<const char*> output_name_ptrs(n_out);
+  run_array<const char*> output_name_ptrs(n_out);
   for (R_xlen_t i = 0; i < n_out; ++i) {
     output_name_ptrs[i] = utf8_name(STRING_ELT(output_names, i));
   }
 
   Ort::Session& s = quarn::handle_object<quarn::session_object>(session).session;
-  std::vector<Ort::Value> outputs;
-  outputs.reserve(n_out);
-  for (R_xlen_t i = 0; i < n_out; ++i) outputs.emplace_back(nullptr);
+  value_array outputs(n_out);
+  // No run options: the runtime's defaults.
+  Ort::ThrowOnError(Ort::GetApi().Run(
+      s, nullptr,
+      input_name_ptrs.data(), input_values.data(), static_cast<std::size_t>(n_in),
+      output_name_ptrs.data(), static_cast<std::size_t>(n_out), outputs.data()));
 
-  s.Run(Ort::RunOptions{nullptr}, input_name_ptrs.data(), input_values.data(),
-        static_cast<std::size_t>(n_in), output_name_ptrs.data(), outputs.data(),
-        static_cast<std::size_t>(n_out));
-
-  std::vector<output_plan> plans;
-  plans.reserve(n_out);
-  for (R_xlen_t i = 0; i < n_out; ++i) plans.push_back(plan_output(outputs[i]));
+  run_array<output_plan> plans(n_out);
+  for (R_xlen_t i = 0; i < n_out; ++i) plans[i] = plan_output(Ort::ConstValue{outputs[i]});
 
   // One protected stretch for every R object of the result: R's errors (running out of
   // memory) still unwind through the tensors above, at the cost of one R context.

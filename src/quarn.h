@@ -42,6 +42,9 @@ using runtime_generation = std::uint64_t;
 runtime_generation current_generation();
 bool is_current_runtime(runtime_generation generation);
 
+// The CPU memory description every run's input tensors share; one per loaded runtime.
+const OrtMemoryInfo* cpu_memory_info();
+
 // ---- Handles (runtime.cpp) -----------------------------------------------------------
 
 enum class handle_kind { env, session };

@@ -44,6 +44,8 @@ get_api_base_fn ort_get_api_base_ptr = nullptr;
 const OrtApi* loaded_api = nullptr;
 std::string loaded_version;
 quarn::runtime_generation generation_counter = 0;
+// Made on first use, released before its runtime is closed.
+OrtMemoryInfo* cpu_memory = nullptr;
 
 const char* const not_loaded_message =
     "ONNX Runtime not loaded. Run onnx_install() to download it, or install ORT "
@@ -113,6 +115,8 @@ bool onnx_is_loaded() { return ort_lib_handle != nullptr; }
 
 void onnx_unload_lib() {
   if (!ort_lib_handle) return;
+  if (cpu_memory) loaded_api->ReleaseMemoryInfo(cpu_memory);
+  cpu_memory = nullptr;
   close_library(ort_lib_handle);
   ort_lib_handle = nullptr;
   ort_get_api_base_ptr = nullptr;
@@ -157,6 +161,14 @@ SEXP onnx_create_env() {
 namespace quarn {
 
 runtime_generation current_generation() { return generation_counter; }
+
+const OrtMemoryInfo* cpu_memory_info() {
+  if (!cpu_memory) {
+    Ort::ThrowOnError(Ort::GetApi().CreateCpuMemoryInfo(OrtArenaAllocator,
+                                                        OrtMemTypeDefault, &cpu_memory));
+  }
+  return cpu_memory;
+}
 
 bool is_current_runtime(runtime_generation generation) {
   return ort_lib_handle != nullptr && generation == generation_counter;
