@@ -129,8 +129,8 @@ std::string format_double(double v) {
 template <typename To>
 [[noreturn]] void stop_invalid_integer(SEXP data, const char* type, const char* name) {
   const double* values = REAL(data);
-  const double* bad = std::find_if_not(values, values + Rf_xlength(data),
-                                       double_to_integer<To>::valid);
+  const double* bad =
+      std::find_if_not(values, values + Rf_xlength(data), double_to_integer<To>::valid);
   cpp11::stop(
       "Input '%s' holds %s, which has no %s value. Values for an %s input must be finite "
       "and within its range.",
@@ -238,7 +238,8 @@ Ort::Value r_to_tensor(SEXP data, const std::vector<std::int64_t>& shape, int ty
                        const char* name) {
   std::int64_t expected = 1;
   bool too_many = false;
-  for (std::int64_t dim : shape) too_many |= __builtin_mul_overflow(expected, dim, &expected);
+  for (std::int64_t dim : shape)
+    too_many |= __builtin_mul_overflow(expected, dim, &expected);
   if (too_many) cpp11::stop("Input shape has more elements than can be addressed.");
 
   const R_xlen_t actual = Rf_xlength(data);
@@ -336,22 +337,19 @@ SEXP plan_to_r(const output_plan& plan) {
       fill_column_major<float>(plan, REAL(out), from_double<double>());
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
-      fill_column_major<std::int64_t>(plan, REAL(out), [](std::int64_t v) {
-        return static_cast<double>(v);
-      });
+      fill_column_major<std::int64_t>(
+          plan, REAL(out), [](std::int64_t v) { return static_cast<double>(v); });
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
       fill_column_major<double>(plan, REAL(out), from_double<double>());
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
-      fill_column_major<std::int32_t>(plan, INTEGER(out), [](std::int32_t v) {
-        return static_cast<int>(v);
-      });
+      fill_column_major<std::int32_t>(plan, INTEGER(out),
+                                      [](std::int32_t v) { return static_cast<int>(v); });
       break;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
-      fill_column_major<std::uint8_t>(plan, LOGICAL(out), [](std::uint8_t v) {
-        return static_cast<int>(v != 0);
-      });
+      fill_column_major<std::uint8_t>(
+          plan, LOGICAL(out), [](std::uint8_t v) { return static_cast<int>(v != 0); });
       break;
   }
   // A scalar stays a plain length-one vector: R has no zero-length dim.
@@ -378,8 +376,8 @@ void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
 
 }  // namespace
 
-SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
-               SEXP input_types, SEXP output_names) {
+SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names, SEXP input_types,
+               SEXP output_names) {
   // The wrapper has checked the arguments' types; they stay plain SEXPs, which .Call
   // keeps alive, rather than cpp11 views that would each enter and leave cpp11's
   // protection list on every run.
@@ -421,13 +419,14 @@ SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
   Ort::Session& s = quarn::handle_object<quarn::session_object>(session).session;
   value_array outputs(n_out);
   // No run options: the runtime's defaults.
-  Ort::ThrowOnError(Ort::GetApi().Run(
-      s, nullptr,
-      input_name_ptrs.data(), input_values.data(), static_cast<std::size_t>(n_in),
-      output_name_ptrs.data(), static_cast<std::size_t>(n_out), outputs.data()));
+  Ort::ThrowOnError(Ort::GetApi().Run(s, nullptr, input_name_ptrs.data(),
+                                      input_values.data(), static_cast<std::size_t>(n_in),
+                                      output_name_ptrs.data(),
+                                      static_cast<std::size_t>(n_out), outputs.data()));
 
   run_array<output_plan> plans(n_out);
-  for (R_xlen_t i = 0; i < n_out; ++i) plans[i] = plan_output(Ort::ConstValue{outputs[i]});
+  for (R_xlen_t i = 0; i < n_out; ++i)
+    plans[i] = plan_output(Ort::ConstValue{outputs[i]});
 
   // One protected stretch for every R object of the result: R's errors (running out of
   // memory) still unwind through the tensors above, at the cost of one R context.

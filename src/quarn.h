@@ -118,5 +118,5 @@ cpp11::writable::logicals onnx_session_input_optional(SEXP session);
 
 // ---- Inference (inference.cpp) -------------------------------------------------------
 
-SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
-               SEXP input_types, SEXP output_names);
+SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names, SEXP input_types,
+               SEXP output_names);

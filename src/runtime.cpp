@@ -1,10 +1,9 @@
 // Runtime binding: opening and closing the ONNX Runtime library, the OrtGetApiBase
 // forwarder, the API table, and the handles R holds for runtime objects.
-#include "quarn.h"
-
 #include <unordered_map>
 
 #include "cpp11/protect.hpp"
+#include "quarn.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -18,7 +17,9 @@ using get_api_base_fn = const OrtApiBase*(ORT_API_CALL*)();
 
 #ifdef _WIN32
 using library_handle = HMODULE;
-library_handle open_library(const std::string& path) { return LoadLibraryA(path.c_str()); }
+library_handle open_library(const std::string& path) {
+  return LoadLibraryA(path.c_str());
+}
 void* find_symbol(library_handle lib, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(lib, name));
 }

@@ -29,10 +29,11 @@ GraphOptimizationLevel graph_optimization_level(int opt_level) {
 // Text from R or from the model, UTF-8, as the runtime's path characters.
 std::basic_string<ORTCHAR_T> to_ort_string(const std::string& path) {
 #ifdef _WIN32
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                    nullptr, 0);
+  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(),
+                                    static_cast<int>(path.size()), nullptr, 0);
   std::wstring wide(n, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), &wide[0], n);
+  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), &wide[0],
+                      n);
   return wide;
 #else
   return path;
