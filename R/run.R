@@ -53,18 +53,22 @@
 onnx_run <- function(session, inputs, outputs = NULL) {
   call <- sys.call()
   check_session(session)
-  if (missing(inputs) && nrow(session$inputs) == 0) {
-    inputs <- list()
-  } else if (missing(inputs)) {
+  if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = call)
+  run_with_inputs(session, inputs, outputs, call = call)
+}
+
+# Leaving the inputs out is fine only for a model that takes none.
+no_inputs <- function(session, arg, call = NULL) {
+  if (nrow(session$inputs) > 0) {
     quarn_abort(
       c(
-        "`inputs` is absent but must be supplied.",
+        sprintf("`%s` is absent but must be supplied.", arg),
         i = sprintf("The model takes %s.", describe_inputs(session$inputs))
       ),
       call = call
     )
   }
-  run_with_inputs(session, inputs, outputs, call = call)
+  list()
 }
 
 run_with_inputs <- function(session, inputs, outputs, call = NULL) {
@@ -99,17 +103,7 @@ predict.quarn_session <- function(object, newdata, outputs = NULL, ...) {
   call[[1]] <- quote(predict)
   check_dots_empty(..., call = call)
   check_session(object, call = call)
-  if (missing(newdata) && nrow(object$inputs) == 0) {
-    newdata <- list()
-  } else if (missing(newdata)) {
-    quarn_abort(
-      c(
-        "`newdata` is absent but must be supplied.",
-        i = sprintf("The model takes %s.", describe_inputs(object$inputs))
-      ),
-      call = call
-    )
-  }
+  if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = call)
   result <- run_with_inputs(object, newdata, outputs, call = call)
   if (length(result) == 1) result[[1]] else result
 }
