@@ -1,5 +1,5 @@
 # Developer shortcuts. The README's commands are what CI and new users run.
-.PHONY: install test check format clean
+.PHONY: install test check format generate clean
 
 install:
 	R CMD INSTALL --no-test-load .
@@ -12,6 +12,10 @@ check:
 
 format:
 	clang-format -i src/*.cpp src/*.h
+
+# src/cpp11.cpp, R/cpp11.R and R/element-types.R, from the C++ sources.
+generate:
+	Rscript tools/generate.R
 
 clean:
 	./cleanup

@@ -171,7 +171,7 @@ prepare_inputs <- function(declared, inputs, call = NULL) {
     data = data,
     shapes = shapes,
     names = declared$name[rows],
-    types = match(declared$type[rows], onnx_type_names)
+    types = match(declared$type[rows], element_type_names)
   )
 }
 
@@ -381,15 +381,15 @@ select_outputs <- function(declared, outputs, call = NULL) {
   }
 
   types <- declared$type[rows]
-  unusable <- !types %in% feedable_types
+  unusable <- !types %in% returnable_types
   if (any(unusable)) {
     kinds <- ifelse(is.na(types[unusable]), "is not a tensor", paste("has type", types[unusable]))
-    usable <- declared$name[declared$type %in% feedable_types]
+    usable <- declared$name[declared$type %in% returnable_types]
     quarn_abort(
       c(
         "quarn can't return every output asked for.",
         set_names_x(sprintf("Output `%s` %s.", outputs[unusable], kinds)),
-        i = sprintf("quarn returns tensors of type %s.", paste(feedable_types, collapse = ", ")),
+        i = sprintf("quarn returns tensors of type %s.", paste(returnable_types, collapse = ", ")),
         i = if (length(usable) > 0) sprintf("Choose others with `outputs`, such as %s.", format_names(usable))
       ),
       call = call

@@ -143,22 +143,13 @@ check_dots_empty <- function(..., call = sys.call(-1)) {
 
 # Element types ------------------------------------------------------------------
 
-# ONNX tensor element type codes, as the runtime reports them.
-onnx_type_names <- c(
-  "float", "uint8", "int8", "uint16", "int16", "int32", "int64", "string",
-  "bool", "float16", "double", "uint32", "uint64", "complex64", "complex128",
-  "bfloat16", "float8e4m3fn", "float8e4m3fnuz", "float8e5m2", "float8e5m2fnuz",
-  "uint4", "int4", "float4e2m1", "float8e8m0", "uint2", "int2"
-)
-
+# The name of each element type code the runtime reports; R/element-types.R holds the
+# names, written from the native table.
 type_name <- function(code) {
-  known <- !is.na(code) & code >= 1 & code <= length(onnx_type_names)
+  known <- !is.na(code) & code >= 1 & code <= length(element_type_names)
   out <- rep(NA_character_, length(code))
-  out[known] <- onnx_type_names[code[known]]
+  out[known] <- element_type_names[code[known]]
   unknown <- !is.na(code) & !known
   out[unknown] <- sprintf("unknown (%d)", code[unknown])
   out
 }
-
-# The element types the native layer converts to and from R vectors.
-feedable_types <- c("float", "double", "int32", "int64", "bool")

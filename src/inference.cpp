@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
+#include "element_types.h"
 #include "quarn.h"
 #include "reorder.h"
 
@@ -80,11 +82,11 @@ struct from_int {
 
 struct int_to_bool {
   bool saw_na = false;
-  std::uint8_t operator()(int v) {
+  bool operator()(int v) {
     saw_na |= (v == NA_INTEGER);
     // The low eight bits decide, as a byte would; but a bool byte must be 0 or 1,
     // or the runtime's kernels compute garbage from it.
-    return static_cast<std::uint8_t>((v & 0xFF) != 0);
+    return (v & 0xFF) != 0;
   }
 };
 
@@ -147,89 +149,101 @@ bool has_na(SEXP data) {
 }
 
 // A failed element type or R type check; missing values are reported first.
-[[noreturn]] void stop_after_na_check(SEXP data, const char* message, int code) {
+template <typename... Args>
+[[noreturn]] void stop_after_na_check(SEXP data, const char* message, Args... args) {
   if (has_na(data)) cpp11::stop(na_message);
-  cpp11::stop(message, code);
+  cpp11::stop(message, args...);
 }
 
-std::size_t element_size(int code) {
+// Calls `f` with a value of the C++ type that holds one element of a `code` tensor, for
+// the types quarn converts; returns false, without calling it, for the others.
+template <typename F>
+constexpr bool visit_element_cpp_type(int code, F&& f) {
   switch (code) {
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
-      return 4;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
+      f(float{});
+      return true;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
-      return 8;
+      f(double{});
+      return true;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
+      f(std::int32_t{});
+      return true;
+    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
+      f(std::int64_t{});
+      return true;
     case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
-      return 1;
+      f(bool{});
+      return true;
     default:
-      return 0;
+      return false;
   }
+}
+
+constexpr std::size_t element_cpp_size(int code) {
+  std::size_t size = 0;
+  visit_element_cpp_type(code, [&size](auto element) { size = sizeof element; });
+  return size;
+}
+
+// The table decides which types are converted; the visitor above must agree with it.
+constexpr bool cpp_types_match_table() {
+  for (const quarn::element_type& type : quarn::element_types) {
+    const bool converted = type.feedable || quarn::is_returnable(type);
+    const std::size_t size = element_cpp_size(type.code);
+    if (converted ? size != type.size : size != 0) return false;
+  }
+  return true;
+}
+static_assert(
+    cpp_types_match_table(),
+    "visit_element_cpp_type() must handle exactly the types element_types converts");
+
+const std::string& feedable_type_list() {
+  static const std::string list =
+      quarn::list_element_types([](const quarn::element_type& t) { return t.feedable; });
+  return list;
+}
+
+const std::string& returnable_type_list() {
+  static const std::string list = quarn::list_element_types(quarn::is_returnable);
+  return list;
 }
 
 // Converts R data into `buffer` in row-major order; throws on NA or invalid values.
-void convert_input(SEXP data, int code, void* buffer,
+void convert_input(SEXP data, const quarn::element_type& type, void* buffer,
                    const std::vector<std::int64_t>& shape, const char* name) {
-  const bool is_double = TYPEOF(data) == REALSXP;
   bool saw_na = false;
-  switch (code) {
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
-      if (is_double) {
-        from_double<float> convert;
-        fill_row_major<double, float>(data, REAL, buffer, shape, convert);
-      } else {
-        from_int<float> convert;
-        fill_row_major<int, float>(data, INTEGER, buffer, shape, convert);
-        saw_na = convert.saw_na;
-      }
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
-      if (is_double) {
-        from_double<double> convert;
-        fill_row_major<double, double>(data, REAL, buffer, shape, convert);
-      } else {
-        from_int<double> convert;
-        fill_row_major<int, double>(data, INTEGER, buffer, shape, convert);
-        saw_na = convert.saw_na;
-      }
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
-      if (is_double) {
-        double_to_integer<std::int32_t> convert;
-        fill_row_major<double, std::int32_t>(data, REAL, buffer, shape, convert);
-        if (convert.saw_invalid) stop_invalid_integer<std::int32_t>(data, "int32", name);
-      } else {
-        from_int<std::int32_t> convert;
-        fill_row_major<int, std::int32_t>(data, INTEGER, buffer, shape, convert);
-        saw_na = convert.saw_na;
-      }
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
-      if (is_double) {
-        double_to_integer<std::int64_t> convert;
-        fill_row_major<double, std::int64_t>(data, REAL, buffer, shape, convert);
-        if (convert.saw_invalid) stop_invalid_integer<std::int64_t>(data, "int64", name);
-      } else {
-        from_int<std::int64_t> convert;
-        fill_row_major<int, std::int64_t>(data, INTEGER, buffer, shape, convert);
-        saw_na = convert.saw_na;
-      }
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL: {
+  visit_element_cpp_type(type.code, [&](auto element) {
+    using T = decltype(element);
+    if constexpr (std::is_same_v<T, bool>) {
       int_to_bool convert;
-      fill_row_major<int, std::uint8_t>(data, TYPEOF(data) == LGLSXP ? LOGICAL : INTEGER,
-                                        buffer, shape, convert);
+      fill_row_major<int, bool>(data, TYPEOF(data) == LGLSXP ? LOGICAL : INTEGER, buffer,
+                                shape, convert);
       saw_na = convert.saw_na;
-      break;
+    } else if (TYPEOF(data) == REALSXP) {
+      if constexpr (std::is_integral_v<T>) {
+        double_to_integer<T> convert;
+        fill_row_major<double, T>(data, REAL, buffer, shape, convert);
+        if (convert.saw_invalid) stop_invalid_integer<T>(data, type.name, name);
+      } else {
+        from_double<T> convert;
+        fill_row_major<double, T>(data, REAL, buffer, shape, convert);
+      }
+    } else {
+      from_int<T> convert;
+      fill_row_major<int, T>(data, INTEGER, buffer, shape, convert);
+      saw_na = convert.saw_na;
     }
-  }
+  });
   if (saw_na) cpp11::stop(na_message);
 }
 
-bool accepts_r_type(int code, SEXP data) {
-  const int type = TYPEOF(data);
-  if (code == ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL) return type == LGLSXP || type == INTSXP;
-  return type == REALSXP || type == INTSXP;
+// Integers feed every type; numbers the numeric ones, logicals bool.
+bool accepts_r_type(const quarn::element_type& type, SEXP data) {
+  const int r_type = TYPEOF(data);
+  if (r_type == INTSXP) return true;
+  return r_type == (type.kind == quarn::element_kind::boolean ? LGLSXP : REALSXP);
 }
 
 // One R input vector as a tensor over `buffer`, which the caller keeps alive.
@@ -254,24 +268,20 @@ Ort::Value r_to_tensor(SEXP data, const std::vector<std::int64_t>& shape, int ty
     }
   }
 
-  const std::size_t size = element_size(type_code);
-  if (size == 0) {
-    stop_after_na_check(data,
-                        "Unsupported input tensor type (code %d). Supported: float, "
-                        "double, int32, int64, bool.",
-                        type_code);
+  const quarn::element_type* type = quarn::find_element_type(type_code);
+  if (!type || !type->feedable) {
+    stop_after_na_check(data, "Unsupported input tensor type (code %d). Supported: %s.",
+                        type_code, feedable_type_list().c_str());
   }
-  if (!accepts_r_type(type_code, data)) {
-    stop_after_na_check(data,
-                        type_code == ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL
-                            ? "Input must be logical or integer."
-                            : "Input must be numeric or integer.",
-                        type_code);
+  if (!accepts_r_type(*type, data)) {
+    stop_after_na_check(data, type->kind == quarn::element_kind::boolean
+                                  ? "Input must be logical or integer."
+                                  : "Input must be numeric or integer.");
   }
 
-  const std::size_t bytes = static_cast<std::size_t>(expected) * size;
+  const std::size_t bytes = static_cast<std::size_t>(expected) * type->size;
   buffer.reset(new unsigned char[bytes == 0 ? 1 : bytes]);
-  convert_input(data, type_code, buffer.get(), shape, name);
+  convert_input(data, *type, buffer.get(), shape, name);
 
   return Ort::Value::CreateTensor(memory_info, buffer.get(), bytes, shape.data(),
                                   shape.size(),
@@ -301,24 +311,12 @@ output_plan plan_output(Ort::ConstValue value) {
     }
     plan.count *= dim;
   }
-  switch (plan.code) {
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
-      plan.r_type = REALSXP;
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
-      plan.r_type = INTSXP;
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
-      plan.r_type = LGLSXP;
-      break;
-    default:
-      cpp11::stop(
-          "Unsupported output tensor type (code %d). Supported: float, double, int32, "
-          "int64, bool.",
-          plan.code);
+  const quarn::element_type* type = quarn::find_element_type(plan.code);
+  if (!type || !quarn::is_returnable(*type)) {
+    cpp11::stop("Unsupported output tensor type (code %d). Supported: %s.", plan.code,
+                returnable_type_list().c_str());
   }
+  plan.r_type = type->r_type;
   plan.data = value.GetTensorRawData();
   return plan;
 }
@@ -332,26 +330,22 @@ void fill_column_major(const output_plan& plan, To* out, Convert convert) {
 // Plain R API calls only: the caller runs this under one unwind_protect.
 SEXP plan_to_r(const output_plan& plan) {
   SEXP out = PROTECT(Rf_allocVector(plan.r_type, plan.count));
-  switch (plan.code) {
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT:
-      fill_column_major<float>(plan, REAL(out), from_double<double>());
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT64:
-      fill_column_major<std::int64_t>(
-          plan, REAL(out), [](std::int64_t v) { return static_cast<double>(v); });
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_DOUBLE:
-      fill_column_major<double>(plan, REAL(out), from_double<double>());
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_INT32:
-      fill_column_major<std::int32_t>(plan, INTEGER(out),
-                                      [](std::int32_t v) { return static_cast<int>(v); });
-      break;
-    case ONNX_TENSOR_ELEMENT_DATA_TYPE_BOOL:
-      fill_column_major<std::uint8_t>(
-          plan, LOGICAL(out), [](std::uint8_t v) { return static_cast<int>(v != 0); });
-      break;
-  }
+  visit_element_cpp_type(plan.code, [&](auto element) {
+    using T = decltype(element);
+    switch (plan.r_type) {
+      case REALSXP:
+        fill_column_major<T>(plan, REAL(out), [](T v) { return static_cast<double>(v); });
+        break;
+      case INTSXP:
+        fill_column_major<T>(plan, INTEGER(out), [](T v) { return static_cast<int>(v); });
+        break;
+      case LGLSXP:
+        // Read as bytes: any byte but 0 must become TRUE, never another integer.
+        fill_column_major<std::uint8_t>(
+            plan, LOGICAL(out), [](std::uint8_t v) { return static_cast<int>(v != 0); });
+        break;
+    }
+  });
   // A scalar stays a plain length-one vector: R has no zero-length dim.
   if (!plan.shape.empty()) {
     SEXP dim = PROTECT(Rf_allocVector(INTSXP, static_cast<R_xlen_t>(plan.shape.size())));
@@ -376,11 +370,17 @@ void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
 
 }  // namespace
 
-SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names, SEXP input_types,
-               SEXP output_names) {
-  // The wrapper has checked the arguments' types; they stay plain SEXPs, which .Call
-  // keeps alive, rather than cpp11 views that would each enter and leave cpp11's
-  // protection list on every run.
+[[cpp11::register]] SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes,
+                                   SEXP input_names, SEXP input_types,
+                                   SEXP output_names) {
+  // The arguments stay plain SEXPs, which .Call keeps alive, rather than cpp11 views
+  // that would each enter and leave cpp11's protection list on every run; their types
+  // are checked as the views would, before anything else.
+  quarn::check_storage_type(inputs, VECSXP);
+  quarn::check_storage_type(shapes, VECSXP);
+  quarn::check_storage_type(input_names, STRSXP);
+  quarn::check_storage_type(input_types, INTSXP);
+  quarn::check_storage_type(output_names, STRSXP);
   onnx_check_api();
   quarn::check_is_external_pointer(session);
 

@@ -98,43 +98,43 @@ cpp11::writable::list onnx_session_shapes(const Ort::Session& session, std::size
 
 }  // namespace
 
-int onnx_session_input_count(SEXP session) {
+[[cpp11::register]] int onnx_session_input_count(SEXP session) {
   return static_cast<int>(take_session(session).GetInputCount());
 }
 
-int onnx_session_output_count(SEXP session) {
+[[cpp11::register]] int onnx_session_output_count(SEXP session) {
   return static_cast<int>(take_session(session).GetOutputCount());
 }
 
-cpp11::writable::strings onnx_session_input_names(SEXP session) {
+[[cpp11::register]] cpp11::writable::strings onnx_session_input_names(SEXP session) {
   return session_names(take_session(session), direction::inputs);
 }
 
-cpp11::writable::strings onnx_session_output_names(SEXP session) {
+[[cpp11::register]] cpp11::writable::strings onnx_session_output_names(SEXP session) {
   return session_names(take_session(session), direction::outputs);
 }
 
-cpp11::writable::integers onnx_session_input_types(SEXP session) {
+[[cpp11::register]] cpp11::writable::integers onnx_session_input_types(SEXP session) {
   const Ort::Session& s = take_session(session);
   return onnx_session_types(s, s.GetInputCount(), direction::inputs);
 }
 
-cpp11::writable::integers onnx_session_output_types(SEXP session) {
+[[cpp11::register]] cpp11::writable::integers onnx_session_output_types(SEXP session) {
   const Ort::Session& s = take_session(session);
   return onnx_session_types(s, s.GetOutputCount(), direction::outputs);
 }
 
-cpp11::writable::list onnx_session_input_shapes(SEXP session) {
+[[cpp11::register]] cpp11::writable::list onnx_session_input_shapes(SEXP session) {
   const Ort::Session& s = take_session(session);
   return onnx_session_shapes(s, s.GetInputCount(), direction::inputs);
 }
 
-cpp11::writable::list onnx_session_output_shapes(SEXP session) {
+[[cpp11::register]] cpp11::writable::list onnx_session_output_shapes(SEXP session) {
   const Ort::Session& s = take_session(session);
   return onnx_session_shapes(s, s.GetOutputCount(), direction::outputs);
 }
 
-cpp11::writable::logicals onnx_session_input_optional(SEXP session) {
+[[cpp11::register]] cpp11::writable::logicals onnx_session_input_optional(SEXP session) {
   const Ort::Session& s = take_session(session);
   const std::size_t count = s.GetInputCount();
   cpp11::writable::logicals optional(static_cast<R_xlen_t>(count));

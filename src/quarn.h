@@ -21,6 +21,17 @@
 // header may be newer, so no wrapper call that needs a later version may be used.
 #define QUARN_ORT_API_VERSION 25
 
+// ---- Argument conversions (arguments.cpp) ---------------------------------------------
+
+namespace quarn {
+
+// cpp11's int conversion, refusing doubles outside R's integer range and infinities.
+int as_int_argument(SEXP x);
+// cpp11's type error unless `x` has storage type `type`.
+void check_storage_type(SEXP x, SEXPTYPE type);
+
+}  // namespace quarn
+
 // ---- Runtime loader (runtime.cpp) ----------------------------------------------------
 
 bool onnx_load_lib(std::string path);
@@ -101,8 +112,9 @@ SEXP onnx_create_env();
 
 // ---- Sessions (session.cpp) ----------------------------------------------------------
 
+// `num_threads` and `opt_level` are ints, converted by quarn::as_int_argument().
 SEXP onnx_create_session(SEXP env, std::string model_path, std::string provider,
-                         std::string cache_dir, int num_threads, int opt_level);
+                         std::string cache_dir, SEXP num_threads, SEXP opt_level);
 
 // ---- Introspection (introspection.cpp) -----------------------------------------------
 
@@ -118,5 +130,7 @@ cpp11::writable::logicals onnx_session_input_optional(SEXP session);
 
 // ---- Inference (inference.cpp) -------------------------------------------------------
 
+// `inputs` and `shapes` are lists, `input_names` and `output_names` character vectors and
+// `input_types` an integer vector; onnx_run_ checks their storage types first.
 SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names, SEXP input_types,
                SEXP output_names);

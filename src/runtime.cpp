@@ -90,7 +90,7 @@ bool is_own_forwarder(get_api_base_fn entry) {
 
 }  // namespace
 
-bool onnx_load_lib(std::string path) {
+[[cpp11::register]] bool onnx_load_lib(std::string path) {
   if (ort_lib_handle) return true;
 
   library_handle lib = open_library(path);
@@ -112,9 +112,9 @@ bool onnx_load_lib(std::string path) {
   return true;
 }
 
-bool onnx_is_loaded() { return ort_lib_handle != nullptr; }
+[[cpp11::register]] bool onnx_is_loaded() { return ort_lib_handle != nullptr; }
 
-void onnx_unload_lib() {
+[[cpp11::register]] void onnx_unload_lib() {
   if (!ort_lib_handle) return;
   if (cpu_memory) loaded_api->ReleaseMemoryInfo(cpu_memory);
   cpu_memory = nullptr;
@@ -139,12 +139,12 @@ void onnx_check_api() {
   }
 }
 
-std::string onnx_version() {
+[[cpp11::register]] std::string onnx_version() {
   onnx_check_loaded();
   return forward_api_base()->GetVersionString();
 }
 
-SEXP onnx_create_env() {
+[[cpp11::register]] SEXP onnx_create_env() {
   onnx_check_api();
   const OrtApi& api = Ort::GetApi();
 

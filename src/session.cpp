@@ -127,8 +127,11 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
 
 }  // namespace
 
-SEXP onnx_create_session(SEXP env, std::string model_path, std::string provider,
-                         std::string cache_dir, int num_threads, int opt_level) {
+[[cpp11::register]] SEXP onnx_create_session(SEXP env, std::string model_path,
+                                             std::string provider, std::string cache_dir,
+                                             SEXP num_threads, SEXP opt_level) {
+  const int threads = quarn::as_int_argument(num_threads);
+  const int level = quarn::as_int_argument(opt_level);
   onnx_check_api();
   quarn::check_is_external_pointer(env);
 
@@ -136,11 +139,11 @@ SEXP onnx_create_session(SEXP env, std::string model_path, std::string provider,
   std::vector<byte_buffer> external_buffers;
 
   Ort::SessionOptions options;
-  if (num_threads > 0) {
-    options.SetIntraOpNumThreads(num_threads);
-    options.SetInterOpNumThreads(num_threads);
+  if (threads > 0) {
+    options.SetIntraOpNumThreads(threads);
+    options.SetInterOpNumThreads(threads);
   }
-  options.SetGraphOptimizationLevel(graph_optimization_level(opt_level));
+  options.SetGraphOptimizationLevel(graph_optimization_level(level));
 
   {
     byte_buffer model_bytes;

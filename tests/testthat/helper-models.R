@@ -123,6 +123,17 @@ model_string_input <- function(path = onnx_temp_path()) {
   model_identity("string", path = path)
 }
 
+# An input of `type` that no node reads, beside a constant output: a session holds
+# types that no CPU kernel runs this way.
+model_unused_input <- function(type, path = onnx_temp_path()) {
+  graph <- onnx_graph(
+    onnx_node("Constant", character(), "y", onnx_attr_tensor("value", onnx_tensor("float", 1, 1))),
+    inputs = tensor_value("x", type, list(2L)),
+    outputs = tensor_value("y", "float", list(1L))
+  )
+  save_model(graph, path, opset = 23, ir_version = 12)
+}
+
 # Escapes keep this file ASCII; the names reach the model as UTF-8.
 NON_ASCII_INPUT <- "gr\u00f6\u00dfe"
 NON_ASCII_OUTPUT <- "\u51fa\u529b"

@@ -35,6 +35,12 @@ test_that("every element type the runtime can hold in a session gets its name", 
     expect_equal(onnx_inputs(session)$type, type, label = type)
     expect_equal(onnx_outputs(session)$type, type, label = type)
   }
+  # The runtime numbers these three apart from ONNX's TensorProto (float8e8m0 is 24
+  # there); the names follow the runtime's numbering.
+  for (type in c("float4e2m1", "uint2", "int2")) {
+    session <- onnx_session(model_unused_input(type))
+    expect_equal(onnx_inputs(session)$type, type, label = type)
+  }
   expect_equal(type_name(c(1L, NA, 99L)), c("float", NA, "unknown (99)"))
 })
 
