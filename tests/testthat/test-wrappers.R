@@ -80,3 +80,23 @@ test_that("long runtime messages are cut to 8191 bytes", {
   expect_lte(nchar(msg, "bytes"), 8191)
   expect_gt(nchar(msg, "bytes"), 8000)
 })
+
+test_that("the routine table is the sixteen routines, in byte order, with their arities", {
+  routines <- getDLLRegisteredRoutines("quarn")
+  expect_length(routines$.C, 0)
+  expect_length(routines$.External, 0)
+  calls <- routines$.Call
+  arities <- c(
+    onnx_create_env = 0L, onnx_create_session = 6L, onnx_is_loaded = 0L, onnx_load_lib = 1L,
+    onnx_run_ = 6L, onnx_session_input_count = 1L, onnx_session_input_names = 1L,
+    onnx_session_input_optional = 1L, onnx_session_input_shapes = 1L,
+    onnx_session_input_types = 1L, onnx_session_output_count = 1L,
+    onnx_session_output_names = 1L, onnx_session_output_shapes = 1L,
+    onnx_session_output_types = 1L, onnx_unload_lib = 0L, onnx_version = 0L
+  )
+  expected <- paste0("_quarn_", names(arities))
+  expect_equal(names(calls), expected)
+  expect_equal(unname(vapply(calls, function(r) r$numParameters, 1L)), unname(arities))
+  # The radix method sorts in the C locale, by bytes.
+  expect_identical(expected, sort(expected, method = "radix"))
+})
