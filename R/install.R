@@ -5,22 +5,31 @@
 #' into `dir`, where [onnx_load()] finds it. Release archives exist for Linux
 #' (x86-64 and ARM64), macOS (ARM64) and Windows (x86-64).
 #'
-#' The archive is checked before anything is extracted: one with members that
-#' would land outside the folder it is extracted into (absolute paths, `..`
-#' components, paths through a symbolic link, or symbolic links pointing out)
-#' is refused whole.
+#' quarn reads the archive itself and takes only what it needs from it: the
+#' shared library from its `lib/` folder and the `LICENSE`,
+#' `ThirdPartyNotices.txt` and `VERSION_NUMBER` files beside it. Nothing else
+#' in the archive, links and folders included, is ever written to disk. The
+#' library must be one for this platform, and the archive's version (from
+#' `VERSION_NUMBER`, the library's file name or the archive's top folder) must
+#' be `version`. The runtime is put together in a hidden folder inside `dir`
+#' and moved into place in one step, so a failed install leaves `dir` as it
+#' was.
 #'
-#' When `url` is `NULL` and `version` is already installed in `dir`, nothing is
-#' downloaded. To reinstall, delete the version's folder first.
+#' When `version` is already installed in `dir` and `url` is `NULL`, nothing is
+#' downloaded. An existing `dir/<version>` is never replaced unless
+#' `force = TRUE`, and then only if it holds nothing but a runtime's files.
 #'
 #' @param version The ONNX Runtime version to install, such as `"1.30.0"`.
-#'   quarn needs 1.25 or newer.
+#'   quarn needs 1.25 or newer. When `url` is given and `version` is not, the
+#'   version the archive holds is installed.
 #' @param dir The folder to install into. Each version goes into a folder of
 #'   its own, `dir/<version>`. The default is the folder [onnx_load()] looks in.
 #' @param url Where to get the archive instead: the URL of a mirror, or the path
 #'   of an archive on this machine for offline installs. It must have the layout
-#'   of the official release archives (a `.tgz` or `.zip` file with the library
-#'   in `lib/`).
+#'   of the official release archives (a `.tgz`, `.tar` or `.zip` file with the
+#'   library in `lib/`).
+#' @param force Whether to replace `dir/<version>` when it exists. The old
+#'   folder is removed only once the new runtime is in place.
 #' @returns The path of the installed library, invisibly.
 #' @seealso [onnx_load()] to load the installed runtime.
 #' @export
@@ -28,32 +37,53 @@
 #' onnx_install()
 #' onnx_load()
 onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "data"),
-                         url = NULL) {
+                         url = NULL, force = FALSE) {
   call <- sys.call()
   check_version_string(version, call = call)
   check_string(dir)
   check_optional_string(url)
+  check_flag(force)
+  # With an archive of their own, users who name no version take the archive's.
+  wanted <- if (missing(version) && !is.null(url)) NULL else version
+  if (!is.null(wanted)) check_supported_version(wanted, call = call)
   dir <- path.expand(dir)
+  check_install_dir(dir, call = call)
 
   if (is.null(url)) {
     installed <- find_library_in(file.path(dir, version), version)
-    if (!is.null(installed)) {
+    if (!is.null(installed) && !force) {
       message(sprintf("ONNX Runtime %s is already installed in '%s'.", version, dirname(installed)))
       return(invisible(normalizePath(installed)))
     }
     url <- runtime_release_url(version, call = call)
   }
+  if (!is.null(wanted)) check_destination(dir, wanted, force, call = call)
 
   archive <- fetch_archive(url, call = call)
-  if (!identical(archive, url)) on.exit(unlink(archive), add = TRUE)
-  check_archive_members(archive, call = call)
+  if (!identical(archive, path.expand(url))) on.exit(unlink(archive), add = TRUE)
 
-  dir.create(dir, recursive = TRUE, showWarnings = FALSE)
-  staging <- tempfile(".staging-", tmpdir = dir)
-  on.exit(unlink(staging, recursive = TRUE), add = TRUE)
-  extract_archive(archive, staging)
-  path <- install_from_staging(staging, dir, version, call = call)
-  message(sprintf("Installed ONNX Runtime in '%s'.", dirname(path)))
+  created <- create_install_dir(dir, call = call)
+  staging <- tempfile(".quarn-staging-", tmpdir = dir)
+  done <- FALSE
+  on.exit(
+    {
+      unlink(staging, recursive = TRUE)
+      if (!done) remove_empty_folders(created)
+    },
+    add = TRUE
+  )
+  if (!dir.create(staging, showWarnings = FALSE)) {
+    abort_install_dir(sprintf("Can't create a folder in '%s'.", dir), call = call)
+  }
+
+  staged <- stage_runtime(archive, staging, url, call = call)
+  check_archive_version(staged$version, wanted, url, call = call)
+  # An archive that names no version is taken to be the one asked for.
+  if (is.na(staged$version)) staged$version <- version
+  finish_staging(staging, staged)
+  path <- move_into_place(staging, dir, staged$version, force, call = call)
+  done <- TRUE
+  message(sprintf("Installed ONNX Runtime %s in '%s'.", staged$version, dirname(path)))
   invisible(path)
 }
 
@@ -91,7 +121,8 @@ runtime_asset <- function(version, os = runtime_os(), arch = R.version$arch, cal
         sprintf("ONNX Runtime has no release archive for %s on %s.", os, arch),
         i = "Give `url` the path or URL of an archive built for this machine."
       ),
-      call = call
+      call = call,
+      class = c("quarn_error_platform", "quarn_error_install")
     )
   )
   sprintf(asset, version)
@@ -130,7 +161,7 @@ fetch_archive <- function(url, call = NULL) {
   old <- options(timeout = max(3600, getOption("timeout")))
   on.exit(options(old), add = TRUE)
   status <- tryCatch(
-    suppressWarnings(utils::download.file(url, destination, mode = "wb", quiet = FALSE)),
+    suppressWarnings(utils::download.file(url, destination, mode = "wb", quiet = !interactive())),
     error = function(e) conditionMessage(e)
   )
   if (!identical(status, 0L)) {
@@ -141,311 +172,348 @@ fetch_archive <- function(url, call = NULL) {
         x = if (is.character(status)) status else sprintf("The download failed with status %s.", status),
         i = "Check the connection, or download the archive by other means and give its path as `url`."
       ),
-      call = call
+      call = call,
+      class = c("quarn_error_download", "quarn_error_install")
     )
   }
   destination
 }
 
-is_zip <- function(path) {
-  con <- file(path, "rb")
-  on.exit(close(con))
-  identical(readBin(con, "raw", 4L), as.raw(c(0x50, 0x4b, 0x03, 0x04)))
-}
+# Arguments and folders ------------------------------------------------------------
 
-extract_archive <- function(archive, exdir) {
-  dir.create(exdir, recursive = TRUE, showWarnings = FALSE)
-  if (is_zip(archive)) {
-    utils::unzip(archive, exdir = exdir)
-  } else {
-    status <- utils::untar(archive, exdir = exdir)
-    if (!identical(as.integer(status), 0L)) {
-      stop("Extracting the archive failed with status ", status, call. = FALSE)
-    }
-  }
-}
-
-# Archive members ------------------------------------------------------------------
-
-# One row per member: its name, its kind ("file", "dir", "symlink", "hardlink" or
-# "other") and, for links, the target.
-archive_members <- function(archive) {
-  if (is_zip(archive)) {
-    names <- utils::unzip(archive, list = TRUE)$Name
-    kind <- ifelse(grepl("/$", names), "dir", "file")
-    return(data.frame(name = names, kind = kind, link = "", stringsAsFactors = FALSE))
-  }
-  tar_members(archive)
-}
-
-# Reads tar headers without extracting: untar(list = TRUE) shows no link
-# targets. gzfile() also reads bzip2, xz and uncompressed archives.
-tar_members <- function(archive) {
-  con <- gzfile(archive, "rb")
-  on.exit(close(con))
-  names <- kinds <- links <- character()
-  long_name <- long_link <- NULL
-
-  repeat {
-    header <- readBin(con, "raw", 512L)
-    if (length(header) < 512L || all(header == 0)) break
-    if (!tar_checksum_ok(header)) {
-      stop("The archive is not a valid tar file.", call. = FALSE)
-    }
-    size <- tar_number(header[125:136])
-    type <- if (header[157] == 0) "0" else rawToChar(header[157])
-    data <- if (type %in% c("L", "K", "x")) read_exactly(con, size) else skip_bytes(con, size)
-    skip_bytes(con, (512 - size %% 512) %% 512)
-
-    if (type == "L") {
-      long_name <- tar_string(data)
-      next
-    }
-    if (type == "K") {
-      long_link <- tar_string(data)
-      next
-    }
-    if (type == "x") {
-      pax <- pax_records(data)
-      long_name <- pax[["path"]] %||% long_name
-      long_link <- pax[["linkpath"]] %||% long_link
-      next
-    }
-    if (type == "g") next
-
-    name <- tar_string(header[1:100])
-    if (identical(rawToChar(header[258:262]), "ustar")) {
-      prefix <- tar_string(header[346:500])
-      if (nzchar(prefix)) name <- paste0(prefix, "/", name)
-    }
-    names <- c(names, long_name %||% name)
-    links <- c(links, long_link %||% tar_string(header[158:257]))
-    kinds <- c(kinds, switch(type,
-      "0" = ,
-      "7" = "file",
-      "1" = "hardlink",
-      "2" = "symlink",
-      "5" = "dir",
-      "other"
-    ))
-    long_name <- long_link <- NULL
-  }
-  data.frame(name = names, kind = kinds, link = links, stringsAsFactors = FALSE)
-}
-
-tar_string <- function(bytes) {
-  end <- match(as.raw(0), bytes, nomatch = length(bytes) + 1L)
-  rawToChar(bytes[seq_len(end - 1L)])
-}
-
-# Octal text, or base-256 when the first byte's high bit is set.
-tar_number <- function(bytes) {
-  if (as.integer(bytes[1]) >= 128) {
-    values <- as.integer(bytes)
-    values[1] <- values[1] - 128
-    return(sum(values * 256^(rev(seq_along(values)) - 1)))
-  }
-  text <- gsub("[^0-7]", "", tar_string(bytes))
-  if (!nzchar(text)) {
-    return(0)
-  }
-  digits <- as.integer(strsplit(text, "")[[1]])
-  sum(digits * 8^(rev(seq_along(digits)) - 1))
-}
-
-tar_checksum_ok <- function(header) {
-  stored <- tar_number(header[149:156])
-  header[149:156] <- charToRaw("        ")
-  sum(as.integer(header)) == stored
-}
-
-read_exactly <- function(con, n) {
-  data <- readBin(con, "raw", n)
-  if (length(data) < n) stop("The archive ends early.", call. = FALSE)
-  data
-}
-
-# Streams past member data in bounded chunks.
-skip_bytes <- function(con, n) {
-  while (n > 0) {
-    chunk <- min(n, 2^20)
-    got <- length(readBin(con, "raw", chunk))
-    if (got < chunk) stop("The archive ends early.", call. = FALSE)
-    n <- n - chunk
-  }
-  invisible(NULL)
-}
-
-# Extended headers: records of the form "<length> <key>=<value>\n".
-pax_records <- function(data) {
-  text <- rawToChar(data[data != 0])
-  records <- list()
-  while (nzchar(text)) {
-    length <- as.integer(sub(" .*", "", text))
-    if (is.na(length) || length <= 0) break
-    record <- substr(text, nchar(sub(" .*", "", text)) + 2L, length - 1L)
-    key <- sub("=.*", "", record)
-    records[[key]] <- sub("^[^=]*=", "", record)
-    text <- substr(text, length + 1L, nchar(text))
-  }
-  records
-}
-
-# Refuses the archive unless every member would land inside the folder it is
-# extracted into.
-check_archive_members <- function(archive, call = NULL) {
-  members <- tryCatch(archive_members(archive), error = function(e) e)
-  if (!inherits(members, "error") && nrow(members) == 0) {
-    members <- simpleError("It has no members: it is empty, or not a tar or zip file.")
-  }
-  if (inherits(members, "error")) {
+check_flag <- function(x, arg = deparse(substitute(x)), call = sys.call(-1)) {
+  if (!is.logical(x) || length(x) != 1 || is.na(x)) {
     quarn_abort(
-      c(
-        sprintf("Can't read the archive '%s'.", archive),
-        x = conditionMessage(members),
-        i = "`url` must name a .tgz or .zip ONNX Runtime release archive."
-      ),
+      sprintf("`%s` must be `TRUE` or `FALSE`, not %s.", arg, describe_type(x)),
       call = call
     )
   }
-  unsafe <- unsafe_members(members)
-  if (length(unsafe) > 0) {
+}
+
+check_supported_version <- function(version, call = NULL) {
+  if (numeric_version(version) < "1.25") {
     quarn_abort(
       c(
-        "Refusing to extract the archive: it has members that would be written outside the install folder.",
-        set_names_x(unsafe),
-        i = "Nothing was extracted. Use an official ONNX Runtime release archive."
+        sprintf("ONNX Runtime %s is too old: quarn needs 1.25 or newer.", version),
+        i = "Install 1.25 or newer, such as the default `version`."
       ),
-      call = call
+      call = call,
+      class = c("quarn_error_version", "quarn_error_install")
     )
   }
-  invisible(members)
 }
 
-set_names_x <- function(x) {
-  names(x) <- rep("x", length(x))
-  x
+abort_install_dir <- function(message, hint = "Give `dir` a folder you can write to.", call = NULL) {
+  quarn_abort(c(message, i = hint), call = call, class = c("quarn_error_install_dir", "quarn_error_install"))
 }
 
-# Descriptions of the members that escape, or character(0).
-unsafe_members <- function(members) {
-  links <- members$name[members$kind == "symlink"]
-  links <- vapply(path_parts(links), paste, "", collapse = "/")
-  problems <- character()
-  for (i in seq_len(nrow(members))) {
-    name <- members$name[i]
-    kind <- members$kind[i]
-    where <- resolve_member(character(), name, links)
-    if (is.na(where)) {
-      problems <- c(problems, sprintf("'%s' has a path that leads outside.", name))
-      next
-    }
-    if (kind == "other") {
-      problems <- c(problems, sprintf("'%s' is a device or pipe, not a file.", name))
-      next
-    }
-    if (kind %in% c("symlink", "hardlink")) {
-      parts <- path_parts(name)[[1]]
-      start <- if (kind == "symlink") parts[-length(parts)] else character()
-      target <- resolve_member(start, members$link[i], links)
-      if (is.na(target)) {
-        problems <- c(problems, sprintf("'%s' links to '%s', outside the archive.", name, members$link[i]))
-      }
+# `dir`, or the nearest folder above it that exists, must be a folder quarn can
+# write to.
+check_install_dir <- function(dir, call = NULL) {
+  if (file.exists(dir) && !dir.exists(dir)) {
+    abort_install_dir(sprintf("`dir` names a file, '%s', not a folder.", dir), call = call)
+  }
+  existing <- dir
+  while (!dir.exists(existing) && dirname(existing) != existing) {
+    existing <- dirname(existing)
+    if (file.exists(existing) && !dir.exists(existing)) {
+      abort_install_dir(sprintf("Can't create `dir`: '%s' is a file, not a folder.", existing), call = call)
     }
   }
-  problems
-}
-
-path_parts <- function(paths) {
-  lapply(strsplit(gsub("\\\\", "/", paths), "/", fixed = TRUE), function(p) p[nzchar(p) & p != "."])
-}
-
-is_absolute_path <- function(path) {
-  grepl("^(/|\\\\|[A-Za-z]:)", path)
-}
-
-# Where `path` leads from the folder `start` (parts below the archive root),
-# walking it one part at a time; NA when it leaves the root, is absolute, or
-# passes through one of the archive's symbolic links, whose real destination a
-# purely lexical walk can't know.
-resolve_member <- function(start, path, links) {
-  if (!nzchar(path) || is_absolute_path(path)) {
-    return(NA_character_)
+  if (file.access(existing, 2) != 0) {
+    abort_install_dir(sprintf("Can't write to '%s'.", existing), call = call)
   }
-  parts <- path_parts(path)[[1]]
-  current <- start
-  for (part in parts) {
-    if (length(current) > 0 && paste(current, collapse = "/") %in% links) {
-      return(NA_character_)
-    }
-    if (part == "..") {
-      if (length(current) == 0) {
-        return(NA_character_)
-      }
-      current <- current[-length(current)]
-    } else {
-      current <- c(current, part)
+}
+
+# Makes `dir` and the folders above it that are missing; returns those it made,
+# deepest first, so that a failed install can take them away again.
+create_install_dir <- function(dir, call = NULL) {
+  missing <- character()
+  path <- dir
+  while (!dir.exists(path) && dirname(path) != path) {
+    missing <- c(missing, path)
+    path <- dirname(path)
+  }
+  if (!dir.exists(dir) && !dir.create(dir, recursive = TRUE, showWarnings = FALSE)) {
+    remove_empty_folders(missing)
+    abort_install_dir(sprintf("Can't create the folder '%s'.", dir), call = call)
+  }
+  missing
+}
+
+remove_empty_folders <- function(folders) {
+  for (folder in folders) {
+    if (dir.exists(folder) && length(list.files(folder, all.files = TRUE, no.. = TRUE)) == 0) {
+      unlink(folder, recursive = TRUE)
     }
   }
-  paste(current, collapse = "/")
 }
 
-# Installing --------------------------------------------------------------------
-
-install_from_staging <- function(staging, dir, version, call = NULL) {
-  library <- find_staged_library(staging)
-  if (is.null(library)) {
-    quarn_abort(
-      c(
-        "The archive holds no ONNX Runtime library.",
-        i = sprintf("Looked for %s.", format_names(runtime_file_names()))
-      ),
-      call = call
-    )
+# Whether `path` is a version folder made by onnx_install(): a real folder holding
+# only a runtime's files. Anything else is the user's and is never replaced.
+is_runtime_folder <- function(path) {
+  if (!dir.exists(path) || is_symlink(path)) {
+    return(FALSE)
   }
-  lib_dir <- dirname(library)
-  version <- archive_version(staging, lib_dir) %||% version
+  entries <- list.files(path, all.files = TRUE, no.. = TRUE, full.names = TRUE)
+  names <- basename(entries)
+  ours <- grepl("^(libonnxruntime[A-Za-z0-9._-]*|onnxruntime[A-Za-z0-9._-]*\\.dll|LICENSE|ThirdPartyNotices\\.txt|VERSION_NUMBER)$", names)
+  all(ours & (!dir.exists(entries) | is_symlink(entries)))
+}
 
+path_exists <- function(path) {
+  file.exists(path) | is_symlink(path)
+}
+
+# Sys.readlink() gives "" for other files and NA where it can't look.
+is_symlink <- function(path) {
+  target <- Sys.readlink(path)
+  !is.na(target) & nzchar(target)
+}
+
+check_destination <- function(dir, version, force, call = NULL) {
   destination <- file.path(dir, version)
-  unlink(destination, recursive = TRUE)
-  dir.create(destination, recursive = TRUE)
-  entries <- list.files(lib_dir, full.names = TRUE, all.files = TRUE, no.. = TRUE)
-  # Files and the symbolic links between them; the cmake and pkgconfig folders
-  # are of no use to a program that opens the library itself.
-  entries <- entries[!dir.exists(entries) | nzchar(Sys.readlink(entries))]
-  top <- dirname(lib_dir)
-  notices <- file.path(top, c("LICENSE", "ThirdPartyNotices.txt", "VERSION_NUMBER"))
-  entries <- c(entries, notices[file.exists(notices)])
-  moved <- file.rename(entries, file.path(destination, basename(entries)))
-  if (!all(moved)) {
-    stop("Can't move the runtime into '", destination, "'.", call. = FALSE)
+  if (!path_exists(destination)) {
+    return(invisible())
   }
-  normalizePath(find_library_in(destination, version))
+  abort_exists <- function(message, hint) {
+    quarn_abort(
+      c(message, i = hint),
+      call = call,
+      class = c("quarn_error_install_exists", "quarn_error_install")
+    )
+  }
+  if (!is_runtime_folder(destination)) {
+    abort_exists(
+      sprintf("'%s' exists and holds more than an ONNX Runtime installed by quarn.", destination),
+      "quarn leaves it alone: move it away, or install into another `dir`."
+    )
+  }
+  if (!force) {
+    abort_exists(
+      sprintf("ONNX Runtime %s is already installed in '%s'.", version, destination),
+      "Use `force = TRUE` to replace it."
+    )
+  }
 }
 
-# The runtime library in the extracted archive, preferring its lib/ folder.
-find_staged_library <- function(staging) {
-  files <- list.files(staging, recursive = TRUE, full.names = TRUE)
-  pattern <- "^(libonnxruntime(\\.so(\\.[0-9.]+)?|(\\.[0-9.]+)?\\.dylib)|onnxruntime\\.dll)$"
-  found <- files[grepl(pattern, basename(files))]
-  if (length(found) == 0) {
+# Staging ----------------------------------------------------------------------------
+
+# Reads the archive into `staging` and picks the runtime's files. Returns the
+# chosen members and the version they carry.
+stage_runtime <- function(archive, staging, url, call = NULL) {
+  abort_archive <- function(e) {
+    quarn_abort(
+      c(
+        sprintf("Can't install ONNX Runtime from '%s'.", url),
+        x = conditionMessage(e),
+        i = "Nothing was installed. Use an official ONNX Runtime release archive, or download it again."
+      ),
+      call = call,
+      class = c("quarn_error_archive", "quarn_error_install")
+    )
+  }
+  tryCatch(
+    {
+      members <- read_archive(archive, staging)
+      chosen <- choose_runtime_members(members)
+      check_library_format(chosen$library)
+      list(
+        library = chosen$library,
+        notices = chosen$notices,
+        version = archive_version(chosen)
+      )
+    },
+    quarn_archive_problem = abort_archive,
+    error = function(e) if (inherits(e, "quarn_error")) stop(e) else abort_archive(e)
+  )
+}
+
+# The version the archive names. VERSION_NUMBER, the library's file name and the
+# top folder's name must agree where they give one; NA when none does.
+archive_version <- function(chosen) {
+  version_pattern <- "[0-9]+\\.[0-9]+\\.[0-9]+"
+  sources <- c(
+    VERSION_NUMBER = NA_character_,
+    "the library's file name" = extract_version(basename(chosen$library$name), version_pattern),
+    "the top folder's name" = extract_version(chosen$library$top, sprintf("^onnxruntime-.+-(%s)$", version_pattern))
+  )
+  version_file <- chosen$notices$file[chosen$notices$role == "version"]
+  if (length(version_file) == 1) {
+    bytes <- readBin(version_file, "raw", archive_limits$version)
+    text <- if (any(bytes == 0)) "" else trimws(rawToChar(bytes))
+    if (!grepl("^[0-9]+(\\.[0-9]+)+$", text)) {
+      refuse_archive("Its VERSION_NUMBER file holds no version number.")
+    }
+    sources[["VERSION_NUMBER"]] <- text
+  }
+  given <- sources[!is.na(sources)]
+  if (length(unique(given)) > 1) {
+    refuse_archive(sprintf(
+      "It names more than one version: %s.",
+      paste(sprintf("%s in %s", given, names(given)), collapse = ", ")
+    ))
+  }
+  if (length(given) == 0) NA_character_ else given[[1]]
+}
+
+extract_version <- function(text, pattern) {
+  match <- regmatches(text, regexec(sprintf("(%s)", pattern), text))[[1]]
+  if (length(match) > 1) match[[length(match)]] else NA_character_
+}
+
+check_archive_version <- function(found, wanted, url, call = NULL) {
+  abort_version <- function(message, hint) {
+    quarn_abort(
+      c(message, i = hint),
+      call = call,
+      class = c("quarn_error_version", "quarn_error_install")
+    )
+  }
+  if (is.na(found)) {
+    return(invisible())
+  }
+  if (!is.null(wanted) && !identical(found, wanted)) {
+    abort_version(
+      sprintf("The archive '%s' holds ONNX Runtime %s, not %s.", url, found, wanted),
+      sprintf("Nothing was installed. Ask for `version = \"%s\"`, or use an archive of %s.", found, wanted)
+    )
+  }
+  check_supported_version(found, call = call)
+}
+
+# The platform's shared library format, checked from the file's first bytes: ELF
+# on Linux, Mach-O on macOS, PE on Windows, for this machine's processor.
+check_library_format <- function(library, os = runtime_os(), arch = machine_arch()) {
+  bytes <- readBin(library$file, "raw", 4096L)
+  problem <- switch(os,
+    windows = pe_problem(bytes, arch),
+    macos = mach_o_problem(bytes, arch),
+    elf_problem(bytes, arch)
+  )
+  if (!is.null(problem)) {
+    refuse_archive(sprintf("Its '%s' isn't a shared library for this machine: %s.", library$name, problem))
+  }
+}
+
+machine_arch <- function() {
+  switch(R.version$arch,
+    x86_64 = ,
+    amd64 = "x86_64",
+    aarch64 = ,
+    arm64 = "arm64",
+    R.version$arch
+  )
+}
+
+elf_problem <- function(bytes, arch) {
+  if (length(bytes) < 64 || !identical(bytes[1:4], as.raw(c(0x7f, 0x45, 0x4c, 0x46)))) {
+    return("it isn't an ELF file")
+  }
+  if (bytes[5] != 2 || bytes[6] != 1) {
+    return("it isn't a 64-bit little-endian ELF file")
+  }
+  if (le_number(bytes, 17L, 2L) != 3) {
+    return("it is an ELF file, but not a shared library")
+  }
+  machines <- c(x86_64 = 62, arm64 = 183)
+  machine <- le_number(bytes, 19L, 2L)
+  if (arch %in% names(machines) && machine != machines[[arch]]) {
+    return(sprintf("it is built for another processor (ELF machine %d, not %d for %s)", machine, machines[[arch]], arch))
+  }
+  NULL
+}
+
+mach_o_problem <- function(bytes, arch) {
+  cpus <- c(x86_64 = 0x01000007, arm64 = 0x0100000c)
+  if (length(bytes) >= 8 && identical(bytes[1:4], as.raw(c(0xca, 0xfe, 0xba, 0xbe)))) {
+    # A universal binary: big-endian, one 20-byte entry per processor.
+    count <- le_number(rev(bytes[5:8]), 1L, 4L)
+    if (count < 1 || count > 32 || length(bytes) < 8 + 20 * count) {
+      return("its universal header is malformed")
+    }
+    found <- vapply(seq_len(count), function(i) le_number(rev(bytes[8 + 20 * (i - 1) + 1:4]), 1L, 4L), 0)
+    if (arch %in% names(cpus) && !cpus[[arch]] %in% found) {
+      return(sprintf("it holds no code for %s", arch))
+    }
     return(NULL)
   }
-  in_lib <- found[basename(dirname(found)) == "lib"]
-  if (length(in_lib) > 0) in_lib[[1]] else found[[1]]
+  if (length(bytes) < 32 || !identical(bytes[1:4], as.raw(c(0xcf, 0xfa, 0xed, 0xfe)))) {
+    return("it isn't a 64-bit Mach-O file")
+  }
+  if (le_number(bytes, 13L, 4L) != 6) {
+    return("it is a Mach-O file, but not a dynamic library")
+  }
+  if (arch %in% names(cpus) && le_number(bytes, 5L, 4L) != cpus[[arch]]) {
+    return(sprintf("it is built for another processor than %s", arch))
+  }
+  NULL
 }
 
-# The version in the archive's top folder name (onnxruntime-<platform>-<version>)
-# or its VERSION_NUMBER file.
-archive_version <- function(staging, lib_dir) {
-  top <- dirname(lib_dir)
-  version_file <- file.path(top, "VERSION_NUMBER")
-  if (file.exists(version_file)) {
-    text <- trimws(readLines(version_file, n = 1, warn = FALSE))
-    if (length(text) == 1 && grepl("^[0-9]+(\\.[0-9]+)+$", text)) {
-      return(text)
+pe_problem <- function(bytes, arch) {
+  if (length(bytes) < 64 || !identical(bytes[1:2], charToRaw("MZ"))) {
+    return("it isn't a Windows DLL")
+  }
+  header <- le_number(bytes, 61L, 4L)
+  if (header + 24 > length(bytes) || !identical(bytes[header + 1:4], as.raw(c(0x50, 0x45, 0, 0)))) {
+    return("it isn't a Windows DLL")
+  }
+  if (bitwAnd(as.integer(le_number(bytes, header + 23L, 2L)), 0x2000L) == 0) {
+    return("it is a Windows program, but not a DLL")
+  }
+  machines <- c(x86_64 = 0x8664, arm64 = 0xaa64)
+  if (arch %in% names(machines) && le_number(bytes, header + 5L, 2L) != machines[[arch]]) {
+    return(sprintf("it is built for another processor than %s", arch))
+  }
+  NULL
+}
+
+# Installing ---------------------------------------------------------------------------
+
+# Gives the chosen files their final names, makes the names onnx_load() looks for,
+# and deletes every other staged member.
+finish_staging <- function(staging, staged, os = runtime_os()) {
+  version <- staged$version
+  library <- switch(os,
+    windows = "onnxruntime.dll",
+    macos = sprintf("libonnxruntime.%s.dylib", version),
+    sprintf("libonnxruntime.so.%s", version)
+  )
+  kept <- c(staged$library$file, staged$notices$file)
+  names <- c(library, basename(staged$notices$name))
+  if (!all(file.rename(kept, file.path(staging, names)))) {
+    stop("Can't rename the runtime's files in '", staging, "'.", call. = FALSE)
+  }
+  unlink(list.files(staging, pattern = "^\\.member-", all.files = TRUE, full.names = TRUE))
+  links <- switch(os,
+    windows = character(),
+    macos = c(libonnxruntime.dylib = library),
+    c(libonnxruntime.so.1 = library, libonnxruntime.so = "libonnxruntime.so.1")
+  )
+  links <- links[names(links) != library]
+  for (link in names(links)) {
+    if (!file.symlink(links[[link]], file.path(staging, link))) {
+      stop("Can't make the link '", link, "' in '", staging, "'.", call. = FALSE)
     }
   }
-  match <- regmatches(basename(top), regexec("^onnxruntime-.*-([0-9]+(\\.[0-9]+)+)$", basename(top)))[[1]]
-  if (length(match) > 1) match[[2]] else NULL
+}
+
+# Renames the staged folder to `dir/<version>` in one step. A folder it replaces
+# is set aside first and deleted only once the new one is in place.
+move_into_place <- function(staging, dir, version, force, call = NULL) {
+  destination <- file.path(dir, version)
+  check_destination(dir, version, force, call = call)
+  old <- NULL
+  if (path_exists(destination)) {
+    old <- tempfile(".quarn-replaced-", tmpdir = dir)
+    if (!file.rename(destination, old)) {
+      abort_install_dir(sprintf("Can't move '%s' aside to replace it.", destination), call = call)
+    }
+  }
+  if (!file.rename(staging, destination)) {
+    if (!is.null(old)) file.rename(old, destination)
+    abort_install_dir(sprintf("Can't move the runtime into '%s'.", destination), call = call)
+  }
+  if (!is.null(old)) unlink(old, recursive = TRUE)
+  normalizePath(find_library_in(destination, version))
 }

@@ -7,20 +7,25 @@
 onnx_install(
   version = "1.30.0",
   dir = tools::R_user_dir("quarn", "data"),
-  url = NULL
+  url = NULL,
+  force = FALSE
 )
 }
 \arguments{
 \item{version}{The ONNX Runtime version to install, such as \code{"1.30.0"}.
-quarn needs 1.25 or newer.}
+quarn needs 1.25 or newer. When \code{url} is given and \code{version} is not, the
+version the archive holds is installed.}
 
 \item{dir}{The folder to install into. Each version goes into a folder of
 its own, \verb{dir/<version>}. The default is the folder \code{\link[=onnx_load]{onnx_load()}} looks in.}
 
 \item{url}{Where to get the archive instead: the URL of a mirror, or the path
 of an archive on this machine for offline installs. It must have the layout
-of the official release archives (a \code{.tgz} or \code{.zip} file with the library
-in \verb{lib/}).}
+of the official release archives (a \code{.tgz}, \code{.tar} or \code{.zip} file with the
+library in \verb{lib/}).}
+
+\item{force}{Whether to replace \verb{dir/<version>} when it exists. The old
+folder is removed only once the new runtime is in place.}
 }
 \value{
 The path of the installed library, invisibly.
@@ -32,13 +37,19 @@ into \code{dir}, where \code{\link[=onnx_load]{onnx_load()}} finds it. Release a
 (x86-64 and ARM64), macOS (ARM64) and Windows (x86-64).
 }
 \details{
-The archive is checked before anything is extracted: one with members that
-would land outside the folder it is extracted into (absolute paths, \code{..}
-components, paths through a symbolic link, or symbolic links pointing out)
-is refused whole.
+quarn reads the archive itself and takes only what it needs from it: the
+shared library from its \verb{lib/} folder and the \code{LICENSE},
+\code{ThirdPartyNotices.txt} and \code{VERSION_NUMBER} files beside it. Nothing else
+in the archive, links and folders included, is ever written to disk. The
+library must be one for this platform, and the archive's version (from
+\code{VERSION_NUMBER}, the library's file name or the archive's top folder) must
+be \code{version}. The runtime is put together in a hidden folder inside \code{dir}
+and moved into place in one step, so a failed install leaves \code{dir} as it
+was.
 
-When \code{url} is \code{NULL} and \code{version} is already installed in \code{dir}, nothing is
-downloaded. To reinstall, delete the version's folder first.
+When \code{version} is already installed in \code{dir} and \code{url} is \code{NULL}, nothing is
+downloaded. An existing \verb{dir/<version>} is never replaced unless
+\code{force = TRUE}, and then only if it holds nothing but a runtime's files.
 }
 \examples{
 \dontshow{if (interactive()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}

@@ -1,80 +1,647 @@
-# onnx_install(): release asset names, installing from local archives of the
-# official layout, and refusing archives that would write outside the folder.
+# onnx_install(): release asset names; archives read by quarn alone, hostile ones
+# refused or reduced to the genuine library; verification, atomic and
+# non-destructive installs; genuine archives that install and load.
 
-# A tar writer, so tests can make any member, including the hostile ones GNU tar
-# won't create. Members: list(name, type = "file" | "dir" | "symlink" |
-# "hardlink", data = raw or string, link).
-tar_block <- function(name, type, size = 0, link = "") {
-  field <- function(text, width) {
-    bytes <- charToRaw(text)
-    stopifnot(length(bytes) <= width)
-    c(bytes, raw(width - length(bytes)))
-  }
-  flag <- c(file = "0", hardlink = "1", symlink = "2", dir = "5", long_name = "L")[[type]]
-  header <- c(
-    field(name, 100), field(if (type == "dir") "0000755" else "0000644", 8),
-    field("0000000", 8), field("0000000", 8), field(sprintf("%011o", as.integer(size)), 12),
-    field("00000000000", 12), charToRaw("        "), charToRaw(flag), field(link, 100),
-    field("ustar", 6), charToRaw("00"), raw(32 + 32 + 8 + 8 + 155 + 12)
-  )
-  checksum <- sprintf("%06o", sum(as.integer(header)))
-  header[149:156] <- c(charToRaw(checksum), as.raw(0), charToRaw(" "))
-  header
+# A folder laid out as a user's machine might be: an install folder with a
+# runtime and a user's file in it, a sentinel folder beside it, and a folder that
+# hostile links point at. Archives are written outside it.
+local_install_sandbox <- function(env = parent.frame()) {
+  root <- withr::local_tempdir(.local_envir = env)
+  dir <- file.path(root, "install")
+  dir.create(file.path(dir, "1.25.1"), recursive = TRUE)
+  writeBin(fake_library(), file.path(dir, "1.25.1", "libonnxruntime.so.1.25.1"))
+  file.symlink("libonnxruntime.so.1.25.1", file.path(dir, "1.25.1", "libonnxruntime.so.1"))
+  writeLines("the user's notes", file.path(dir, "notes.txt"))
+  dir.create(file.path(root, "sentinel"))
+  writeLines("keep", file.path(root, "sentinel", "keep.txt"))
+  dir.create(file.path(root, "target"))
+  list(root = root, dir = dir, target = file.path(root, "target"))
 }
 
-write_tar <- function(members, path = tempfile(fileext = ".tgz")) {
-  con <- gzfile(path, "wb", compression = 1)
-  on.exit(close(con))
-  write_data <- function(data) {
-    writeBin(data, con)
-    writeBin(raw((512 - length(data) %% 512) %% 512), con)
-  }
-  for (m in members) {
-    data <- m$data %||% raw()
-    if (is.character(data)) data <- charToRaw(data)
-    name <- m$name
-    # Names past 100 bytes go in a GNU long-name entry before the header.
-    if (nchar(name, "bytes") > 100) {
-      long <- c(charToRaw(name), as.raw(0))
-      writeBin(tar_block("././@LongLink", "long_name", length(long)), con)
-      write_data(long)
-      name <- substr(name, 1, 100)
+extractors <- function() {
+  tar <- Sys.which("tar")
+  c(if (nzchar(tar)) c(gnu_tar = tar), internal = "internal")
+}
+
+# Runs onnx_install() on a case's archive and checks what it left behind: on
+# failure nothing at all changed; on success only the new version folder, holding
+# a runtime's files and the genuine library, was added.
+check_archive_case <- function(name, case, extractor) {
+  label <- sprintf("%s (TAR=%s)", name, extractor)
+  withr::local_envvar(TAR = extractor)
+  sandbox <- local_install_sandbox()
+  archive <- case$archive(sandbox)
+  on.exit(unlink(archive), add = TRUE)
+  before <- tree_state(sandbox$root)
+
+  args <- list(dir = sandbox$dir, url = archive)
+  if (!is.null(case$version)) args$version <- case$version
+  result <- tryCatch(suppressMessages(do.call(onnx_install, args)), error = identity)
+  after <- tree_state(sandbox$root)
+
+  if (identical(case$expect, "installs")) {
+    if (inherits(result, "error")) {
+      fail(paste(label, "failed:", conditionMessage(result)))
+      return(invisible())
     }
-    writeBin(tar_block(name, m$type %||% "file", length(data), m$link %||% ""), con)
-    if (length(data) > 0) write_data(data)
+    added <- after[!after$path %in% before$path, , drop = FALSE]
+    expect_equal(after[after$path %in% before$path, , drop = FALSE], before,
+                 ignore_attr = TRUE, label = label)
+    expect_true(all(startsWith(added$path, "install/1.30.0")), label = label)
+    files <- basename(added$path[added$path != "install/1.30.0"])
+    expect_true(all(files %in% c("libonnxruntime.so", "libonnxruntime.so.1", "libonnxruntime.so.1.30.0",
+                                 "LICENSE", "ThirdPartyNotices.txt", "VERSION_NUMBER")), label = label)
+    library <- added$md5[added$path == "install/1.30.0/libonnxruntime.so.1.30.0"]
+    expect_equal(library, unname(tools::md5sum(write_raw(case$library %||% fake_library()))),
+                 label = label)
+  } else {
+    expect_s3_class(result, "quarn_error")
+    if (!inherits(result, "error")) return(invisible())
+    expect_match(conditionMessage(result), case$expect, label = label)
+    expect_equal(after, before, label = label)
   }
-  writeBin(raw(1024), con)
+}
+
+write_raw <- function(bytes) {
+  path <- tempfile()
+  writeBin(bytes, path)
   path
 }
 
-member <- function(name, type = "file", data = NULL, link = "") {
-  list(name = name, type = type, data = data, link = link)
+with_entries <- function(entries, ...) function(sandbox) write_tar(entries, ...)
+
+# The official entries with the one named `name` (after the top folder) changed by `f`.
+edit_official <- function(name, f, ...) {
+  lapply(official_entries(...), function(e) if (endsWith(e$name, name)) f(e) else e)
 }
 
-# The layout of the official Linux release archives.
-official_members <- function(library, version = "1.30.0") {
-  top <- sprintf("onnxruntime-linux-x64-%s", version)
-  lib <- file.path(top, "lib")
-  so <- sprintf("libonnxruntime.so.%s", version)
-  list(
-    member(paste0(top, "/"), "dir"),
-    member(file.path(top, "LICENSE"), data = "MIT License\n"),
-    member(file.path(top, "VERSION_NUMBER"), data = paste0(version, "\n")),
-    member(paste0(top, "/include/"), "dir"),
-    member(file.path(top, "include", "onnxruntime_c_api.h"), data = "// header\n"),
-    member(paste0(lib, "/"), "dir"),
-    member(file.path(lib, so), data = library),
-    member(file.path(lib, "libonnxruntime.so.1"), "symlink", link = so),
-    member(file.path(lib, "libonnxruntime.so"), "symlink", link = "libonnxruntime.so.1"),
-    member(paste0(lib, "/pkgconfig/"), "dir"),
-    member(file.path(lib, "pkgconfig", "libonnxruntime.pc"), data = "Name: onnxruntime\n")
+corrupt_file <- function(path, at, bytes = NULL) {
+  data <- readBin(path, "raw", file.size(path))
+  at <- if (at < 0) length(data) + at + 1 else at
+  if (is.null(bytes)) {
+    data <- data[seq_len(at)]
+  } else {
+    data[at] <- xor(data[at], as.raw(0xff))
+  }
+  writeBin(data, path)
+  path
+}
+
+top <- release_top()
+lib_path <- paste0(top, "/lib/libonnxruntime.so.1.30.0")
+
+archive_cases <- list(
+  official = list(archive = with_entries(official_entries()), expect = "installs"),
+  plain_tar = list(archive = with_entries(official_entries(), compress = FALSE), expect = "installs"),
+  parent_and_absolute_paths = list(
+    archive = function(s) write_tar(c(official_entries(), list(
+      tar_entry("../../target/evil", data = "x"),
+      tar_entry(file.path(s$target, "evil"), data = "x"),
+      tar_entry("C:/evil", data = "x"),
+      tar_entry(paste0(top, "\\..\\..\\evil"), data = "x")
+    ))),
+    expect = "installs"
+  ),
+  links_pointing_out = list(
+    archive = function(s) write_tar(c(official_entries(), list(
+      tar_entry(paste0(top, "/out"), "symlink", link = s$target),
+      tar_entry(paste0(top, "/out/evil"), data = "x"),
+      tar_entry(paste0(top, "/hard"), "hardlink", link = file.path(s$root, "sentinel", "keep.txt"))
+    ))),
+    expect = "installs"
+  ),
+  lib_is_a_link = list(
+    archive = function(s) write_tar(list(
+      tar_entry(paste0(top, "/lib"), "symlink", link = s$target),
+      tar_entry(lib_path, data = fake_library())
+    )),
+    expect = "is a symlink, not a folder"
+  ),
+  top_is_a_hardlink = list(
+    archive = function(s) write_tar(list(
+      tar_entry(top, "hardlink", link = "elsewhere"),
+      tar_entry(lib_path, data = fake_library())
+    )),
+    expect = "is a hardlink, not a folder"
+  ),
+  library_is_a_link = list(
+    archive = function(s) write_tar(edit_official("so.1.30.0", function(e) {
+      tar_entry(e$name, "symlink", link = file.path(s$target, "lib.so"))
+    })),
+    expect = "no ONNX Runtime library file"
+  ),
+  library_is_a_hardlink_out = list(
+    archive = with_entries(edit_official("so.1.30.0", function(e) {
+      tar_entry(e$name, "hardlink", link = "../../../sentinel/keep.txt")
+    })),
+    expect = "no ONNX Runtime library file"
+  ),
+  library_is_a_device = list(
+    archive = with_entries(edit_official("so.1.30.0", function(e) tar_entry(e$name, "chardev"))),
+    expect = "no ONNX Runtime library file"
+  ),
+  devices_and_fifos_beside = list(
+    archive = with_entries(c(official_entries(), list(
+      tar_entry(paste0(top, "/dev"), "blockdev"),
+      tar_entry(paste0(top, "/pipe"), "fifo")
+    ))),
+    expect = "installs"
+  ),
+  pax_global_linkpath = list(
+    archive = function(s) write_tar(c(list(pax_entry(linkpath = s$target, global = TRUE)), official_entries())),
+    expect = "global pax header"
+  ),
+  pax_global_path = list(
+    archive = with_entries(c(list(pax_entry(path = lib_path, global = TRUE)), official_entries())),
+    expect = "global pax header"
+  ),
+  pax_global_comment = list(
+    archive = with_entries(c(list(pax_entry(comment = "made by a script", global = TRUE)), official_entries())),
+    expect = "installs"
+  ),
+  pax_path_out = list(
+    archive = function(s) write_tar(c(official_entries(), list(
+      pax_entry(path = file.path(s$target, "evil")),
+      tar_entry(paste0(top, "/harmless"), data = "x")
+    ))),
+    expect = "installs"
+  ),
+  pax_path_names_the_library = list(
+    archive = with_entries(c(
+      list(pax_entry(path = lib_path), tar_entry(paste0(top, "/short"), data = fake_library())),
+      official_entries()[-8]
+    )),
+    expect = "installs"
+  ),
+  pax_path_turns_lib_into_a_link = list(
+    archive = function(s) write_tar(c(
+      list(pax_entry(path = paste0(top, "/lib"), linkpath = s$target), tar_entry("x", "symlink", link = "y")),
+      official_entries()[-7]
+    )),
+    expect = "is a symlink, not a folder"
+  ),
+  pax_size_override = list(
+    archive = with_entries(c(
+      list(pax_entry(size = "0"), tar_entry(paste0(top, "/big.h"), data = "")),
+      official_entries()
+    )),
+    expect = "installs"
+  ),
+  gnu_long_name = list(
+    archive = with_entries(official_entries(top = paste0("onnxruntime-", strrep("x", 120), "-1.30.0"))),
+    expect = "installs"
+  ),
+  gnu_long_link = list(
+    archive = function(s) write_tar(c(official_entries(), list(
+      gnu_long_link(paste0(s$target, "/", strrep("y", 120))),
+      tar_entry(paste0(top, "/lib/extra.so"), "symlink", link = "ignored")
+    ))),
+    expect = "installs"
+  ),
+  gnu_long_name_and_pax_path = list(
+    archive = with_entries(c(
+      list(gnu_long_name(lib_path), pax_entry(path = paste0(top, "/other")), tar_entry("short", data = fake_library())),
+      official_entries()[-8]
+    )),
+    expect = "two long names"
+  ),
+  pax_path_and_gnu_long_name = list(
+    archive = with_entries(c(
+      list(pax_entry(path = paste0(top, "/other")), gnu_long_name(lib_path), tar_entry("short", data = fake_library())),
+      official_entries()[-8]
+    )),
+    expect = "two long names"
+  ),
+  two_pax_headers = list(
+    archive = with_entries(c(list(pax_entry(mtime = "1"), pax_entry(mtime = "2")), official_entries())),
+    expect = "two pax headers"
+  ),
+  long_name_then_directory = list(
+    archive = with_entries(c(list(gnu_long_name(lib_path), tar_entry("d/", "dir")), official_entries())),
+    expect = "more than one member named"
+  ),
+  dangling_long_name = list(
+    archive = with_entries(c(official_entries(), list(gnu_long_name(lib_path)))),
+    expect = "belongs to no member"
+  ),
+  old_gnu_magic_with_prefix_bytes = list(
+    archive = function(s) write_tar(edit_official("so.1.30.0", function(e) {
+      e$prefix <- "../../target"
+      e
+    }, magic = "gnu")),
+    expect = "installs"
+  ),
+  ustar_prefix = list(
+    archive = with_entries(edit_official("so.1.30.0", function(e) {
+      tar_entry("libonnxruntime.so.1.30.0", data = fake_library(), prefix = paste0(top, "/lib"))
+    })),
+    expect = "installs"
+  ),
+  v7_header = list(
+    archive = with_entries(lapply(official_entries(), function(e) {
+      e$magic <- "none"
+      e
+    })),
+    expect = "neither ustar nor GNU"
+  ),
+  multibyte_pax_record = list(
+    archive = with_entries(c(
+      list(pax_entry(path = paste0(top, "/Dokum\u00e4nte/\u00fcber.txt")), tar_entry("x", data = "x")),
+      official_entries()
+    )),
+    expect = "installs"
+  ),
+  multibyte_pax_length_in_characters = list(
+    archive = with_entries(c(
+      list(pax_entry(records = pax_record("path", paste0(top, "/\u00fcber\u00e4"), count = "chars")), tar_entry("x", data = "x")),
+      official_entries()
+    )),
+    expect = "malformed pax header"
+  ),
+  many_small_pax_records = list(
+    archive = with_entries(c(
+      list(pax_entry(records = strrep(pax_record("a", "b"), 10000)), tar_entry("x", data = "x")),
+      official_entries()
+    )),
+    expect = "installs"
+  ),
+  oversized_pax_header = list(
+    archive = with_entries(c(
+      list(pax_entry(records = strrep(pax_record("comment", strrep("a", 990)), 240)), tar_entry("x", data = "x")),
+      official_entries()
+    )),
+    expect = "extended header of 240,960 bytes"
+  ),
+  sparse_file = list(
+    archive = with_entries(c(list(pax_entry(GNU.sparse.major = "1")), official_entries())),
+    expect = "sparse file"
+  ),
+  unknown_member_type = list(
+    archive = with_entries(c(list(tar_entry(paste0(top, "/s"), "S")), official_entries())),
+    expect = "tar type 'S'"
+  ),
+  link_with_data = list(
+    archive = with_entries(c(list(tar_entry(paste0(top, "/l"), "symlink", data = "abc", link = "x")), official_entries())),
+    expect = "symlink that declares data"
+  ),
+  huge_library = list(
+    archive = with_entries(edit_official("so.1.30.0", function(e) {
+      e$size <- 2^40
+      e
+    })),
+    expect = "declares 1,099,511,627,776 bytes"
+  ),
+  huge_member_beside = list(
+    archive = with_entries(c(list(tar_entry(paste0(top, "/include/big.h"), size = 8^11 - 1)), official_entries())),
+    expect = "declares 8,589,934,591 bytes"
+  ),
+  negative_size = list(
+    archive = with_entries(edit_official("LICENSE", function(e) {
+      e$size <- -1
+      e
+    })),
+    expect = "negative size"
+  ),
+  bad_header_checksum = list(
+    archive = with_entries(edit_official("LICENSE", function(e) {
+      e$checksum_delta <- 1
+      e
+    })),
+    expect = "fails its checksum"
+  ),
+  tar_without_end_marker = list(
+    archive = with_entries(official_entries(), end = FALSE),
+    expect = "ends before its end-of-archive marker"
+  ),
+  truncated_gzip = list(
+    archive = function(s) {
+      path <- write_tar(official_entries())
+      corrupt_file(path, at = file.size(path) %/% 2)
+    },
+    expect = "truncated"
+  ),
+  corrupt_gzip = list(
+    archive = function(s) {
+      path <- write_tar(official_entries())
+      corrupt_file(path, at = file.size(path) %/% 2, bytes = "flip")
+    },
+    expect = "corrupt"
+  ),
+  gzip_crc_mismatch = list(
+    archive = function(s) corrupt_file(write_tar(official_entries()), at = -6, bytes = "flip"),
+    expect = "compressed data is corrupt"
+  ),
+  duplicate_library = list(
+    archive = with_entries(c(official_entries(), list(tar_entry(lib_path, data = "second")))),
+    expect = "more than one member named"
+  ),
+  duplicate_by_dot_segment = list(
+    archive = with_entries(c(official_entries(), list(
+      tar_entry(paste0("./", top, "/lib/./libonnxruntime.so.1.30.0"), "symlink", link = "/etc/passwd")
+    ))),
+    expect = "more than one member named"
+  ),
+  two_libraries = list(
+    archive = with_entries(c(official_entries(), official_entries(top = "onnxruntime-other-1.30.0"))),
+    expect = "more than one ONNX Runtime library"
+  ),
+  too_many_candidates = list(
+    archive = with_entries(lapply(1:20, function(i) tar_entry(sprintf("t%d/LICENSE", i), data = "x"))),
+    expect = "too many members named like"
+  ),
+  no_library = list(
+    archive = with_entries(list(tar_entry("rt/README", data = "no library here"))),
+    expect = "no ONNX Runtime library file"
+  ),
+  wrong_version = list(
+    archive = with_entries(official_entries(version = "1.25.1")),
+    version = "1.30.0",
+    expect = "holds ONNX Runtime 1.25.1, not 1.30.0"
+  ),
+  too_old = list(
+    archive = with_entries(official_entries(version = "1.24.3")),
+    expect = "quarn needs 1.25 or newer"
+  ),
+  versions_disagree = list(
+    archive = with_entries(edit_official("VERSION_NUMBER", function(e) tar_entry(e$name, data = "1.29.0\n"))),
+    expect = "more than one version"
+  ),
+  version_file_without_a_version = list(
+    archive = with_entries(edit_official("VERSION_NUMBER", function(e) tar_entry(e$name, data = "latest\n"))),
+    expect = "holds no version number"
+  ),
+  text_file_as_library = list(
+    archive = with_entries(official_entries(library = charToRaw("hello"))),
+    expect = "isn't an ELF file"
+  ),
+  library_for_another_processor = list(
+    archive = with_entries(official_entries(library = fake_library(machine = 20))),
+    expect = "built for another processor"
+  ),
+  not_an_archive = list(
+    archive = function(s) write_raw(charToRaw("just text\n")),
+    expect = "isn't a .tgz, .tar or .zip file"
+  ),
+  zip_official = list(archive = function(s) write_zip(official_zip_entries()), expect = "installs"),
+  zip_stored = list(archive = function(s) write_zip(official_zip_entries(method = "stored")), expect = "installs"),
+  zip_bad_crc = list(
+    archive = function(s) {
+      entries <- official_zip_entries()
+      entries[[4]]$crc <- 12345
+      write_zip(entries)
+    },
+    expect = "fails its CRC check"
+  ),
+  zip_stored_bad_crc = list(
+    archive = function(s) {
+      entries <- official_zip_entries(method = "stored")
+      entries[[4]]$crc <- 12345
+      write_zip(entries)
+    },
+    expect = "fails its CRC check"
+  ),
+  zip_wrong_size = list(
+    archive = function(s) {
+      entries <- official_zip_entries()
+      entries[[4]]$size <- 10
+      write_zip(entries)
+    },
+    expect = "doesn't have the size"
+  ),
+  zip_corrupt_data = list(
+    archive = function(s) {
+      path <- write_zip(official_zip_entries(method = "stored"))
+      corrupt_file(path, at = grepRaw("stand-in", readBin(path, "raw", file.size(path))), bytes = "flip")
+    },
+    expect = "fails its CRC check"
+  ),
+  zip_truncated = list(
+    archive = function(s) corrupt_file(write_zip(official_zip_entries()), at = 300),
+    expect = "no zip directory"
+  ),
+  zip_names_disagree = list(
+    archive = function(s) {
+      entries <- official_zip_entries()
+      entries[[4]]$local_name <- "../../target/evil.so"
+      write_zip(entries)
+    },
+    expect = "disagrees with its zip directory"
+  ),
+  zip_link_named_lib = list(
+    archive = function(s) write_zip(list(
+      zip_entry(paste0(top, "/lib"), s$target, kind = "symlink"),
+      zip_entry(lib_path, fake_library())
+    )),
+    expect = "is a symlink, not a folder"
+  ),
+  zip_library_is_a_link = list(
+    archive = function(s) write_zip(list(zip_entry(lib_path, s$target, kind = "symlink"))),
+    expect = "no ONNX Runtime library file"
+  ),
+  zip_members_outside = list(
+    archive = function(s) write_zip(c(official_zip_entries(), list(
+      zip_entry("../../target/evil", "x"),
+      zip_entry(file.path(s$target, "evil"), "x"),
+      zip_entry(paste0(top, "/pipe"), "x", kind = "fifo")
+    ))),
+    expect = "installs"
   )
-}
+)
 
-real_library_bytes <- function() {
-  path <- test_runtime_path("1.30.0")
-  readBin(path, "raw", file.size(path))
-}
+test_that("hostile archives are refused or give up only the genuine library, whatever TAR says", {
+  skip_if_not(runtime_os() == "linux")
+  for (extractor in extractors()) {
+    for (name in names(archive_cases)) {
+      check_archive_case(name, archive_cases[[name]], extractor)
+    }
+  }
+  expect_false(file.exists("/tmp/quarn-evil"))
+})
+
+test_that("refusals name the archive, the reason and what to do", {
+  skip_if_not(runtime_os() == "linux")
+  sandbox <- local_install_sandbox()
+  archive <- write_tar(official_entries(library = charToRaw("hello")))
+  wrong <- write_tar(official_entries(version = "1.25.1"))
+  transform <- function(x) {
+    x <- gsub(sandbox$root, "<root>", x, fixed = TRUE)
+    gsub(paste0(tempdir(), "/[^/']+"), "<tmp>", x)
+  }
+  expect_snapshot(error = TRUE, transform = transform, {
+    onnx_install(dir = sandbox$dir, url = archive)
+    onnx_install("1.30.0", dir = sandbox$dir, url = wrong)
+    onnx_install("1.24.3", dir = sandbox$dir)
+  })
+})
+
+test_that("an archive made by tar in the official layout installs, and onnx_load() finds it", {
+  skip_if_not(runtime_os() == "linux")
+  runtime <- test_runtime_path("1.30.0")
+  build <- withr::local_tempdir()
+  top <- file.path(build, release_top())
+  dir.create(file.path(top, "lib"), recursive = TRUE)
+  dir.create(file.path(top, "include"))
+  file.copy(runtime, file.path(top, "lib", "libonnxruntime.so.1.30.0"))
+  file.symlink("libonnxruntime.so.1.30.0", file.path(top, "lib", "libonnxruntime.so.1"))
+  file.symlink("libonnxruntime.so.1", file.path(top, "lib", "libonnxruntime.so"))
+  writeLines("MIT License", file.path(top, "LICENSE"))
+  writeLines("Third party notices", file.path(top, "ThirdPartyNotices.txt"))
+  writeLines("1.30.0", file.path(top, "VERSION_NUMBER"))
+  writeLines("// header", file.path(top, "include", "onnxruntime_c_api.h"))
+  archive <- file.path(build, "onnxruntime-linux-x64-1.30.0.tgz")
+  expect_equal(system2("tar", c("-czf", archive, "-C", build, basename(top))), 0L)
+
+  local_no_runtime()
+  root <- withr::local_tempdir()
+  withr::local_envvar(R_USER_DATA_DIR = root, QUARN_RUNTIME = "")
+  withr::local_options(quarn.runtime = NULL)
+  installed <- file.path(tools::R_user_dir("quarn", "data"), "1.30.0")
+  expect_message(
+    path <- onnx_install(url = archive),
+    sprintf("Installed ONNX Runtime 1.30.0 in '%s'.", installed), fixed = TRUE
+  )
+  expect_equal(path, normalizePath(file.path(installed, "libonnxruntime.so.1.30.0")))
+  expect_setequal(
+    list.files(installed, all.files = TRUE, no.. = TRUE),
+    c("libonnxruntime.so", "libonnxruntime.so.1", "libonnxruntime.so.1.30.0",
+      "LICENSE", "ThirdPartyNotices.txt", "VERSION_NUMBER")
+  )
+  expect_equal(Sys.readlink(file.path(installed, "libonnxruntime.so.1")), "libonnxruntime.so.1.30.0")
+  expect_equal(unname(tools::md5sum(path)), unname(tools::md5sum(runtime)))
+  expect_equal(list.files(dirname(installed), all.files = TRUE, no.. = TRUE), "1.30.0")
+
+  withr::defer(onnx_unload())
+  expect_equal(onnx_load(), "1.30.0")
+  expect_equal(loaded_path(), path)
+  expect_message(again <- onnx_install(), "already installed")
+  expect_equal(again, path)
+})
+
+test_that("a zip archive of the real runtime installs and loads", {
+  skip_if_not(runtime_os() == "linux")
+  runtime <- test_runtime_path("1.30.0")
+  archive <- write_zip(official_zip_entries(readBin(runtime, "raw", file.size(runtime))))
+  on.exit(unlink(archive), add = TRUE)
+  dir <- withr::local_tempdir()
+  expect_message(path <- onnx_install(dir = dir, url = archive), "Installed ONNX Runtime 1.30.0")
+  expect_equal(unname(tools::md5sum(path)), unname(tools::md5sum(runtime)))
+
+  local_no_runtime()
+  withr::defer(onnx_unload())
+  expect_equal(onnx_load(path), "1.30.0")
+})
+
+test_that("an existing version folder is replaced only with `force`, and only if it is quarn's", {
+  skip_if_not(runtime_os() == "linux")
+  new_library <- c(fake_library(), charToRaw("new"))
+  archive <- write_tar(official_entries(library = new_library))
+  install <- function(dir, force) {
+    tryCatch(suppressMessages(onnx_install("1.30.0", dir = dir, url = archive, force = force)), error = identity)
+  }
+  old_runtime <- function(dir) {
+    dir.create(file.path(dir, "1.30.0"))
+    writeBin(fake_library(), file.path(dir, "1.30.0", "libonnxruntime.so.1.30.0"))
+    writeLines("old", file.path(dir, "1.30.0", "libonnxruntime_providers_shared.so"))
+  }
+  cases <- list(
+    runtime_kept = list(setup = old_runtime, force = FALSE, class = "quarn_error_install_exists"),
+    user_file_inside = list(
+      setup = function(dir) {
+        old_runtime(dir)
+        writeLines("mine", file.path(dir, "1.30.0", "results.csv"))
+      },
+      force = TRUE, class = "quarn_error_install_exists"
+    ),
+    regular_file = list(
+      setup = function(dir) writeLines("mine", file.path(dir, "1.30.0")),
+      force = TRUE, class = "quarn_error_install_exists"
+    ),
+    link_to_a_folder = list(
+      setup = function(dir) {
+        dir.create(file.path(dir, "elsewhere"))
+        file.symlink(file.path(dir, "elsewhere"), file.path(dir, "1.30.0"))
+      },
+      force = TRUE, class = "quarn_error_install_exists"
+    )
+  )
+  for (name in names(cases)) {
+    dir <- withr::local_tempdir()
+    cases[[name]]$setup(dir)
+    before <- tree_state(dir)
+    expect_error(stop(install(dir, cases[[name]]$force)), class = cases[[name]]$class, label = name)
+    expect_equal(tree_state(dir), before, label = name)
+  }
+
+  dir <- withr::local_tempdir()
+  old_runtime(dir)
+  path <- install(dir, force = TRUE)
+  expect_equal(readBin(path, "raw", 1000), new_library)
+  expect_setequal(
+    list.files(file.path(dir, "1.30.0")),
+    c("libonnxruntime.so", "libonnxruntime.so.1", "libonnxruntime.so.1.30.0",
+      "LICENSE", "ThirdPartyNotices.txt", "VERSION_NUMBER")
+  )
+  expect_equal(list.files(dir, all.files = TRUE, no.. = TRUE), "1.30.0")
+
+  # With no `url` a folder that isn't a runtime is refused before anything is downloaded.
+  dir <- withr::local_tempdir()
+  dir.create(file.path(dir, "1.30.0"))
+  writeLines("mine", file.path(dir, "1.30.0", "results.csv"))
+  expect_error(onnx_install("1.30.0", dir = dir), class = "quarn_error_install_exists")
+})
+
+test_that("`dir` must be a folder quarn can write to, and a failed install leaves none behind", {
+  root <- withr::local_tempdir()
+  file <- file.path(root, "a-file")
+  writeLines("x", file)
+  archive <- write_tar(official_entries())
+  transform <- function(x) gsub(root, "<root>", x, fixed = TRUE)
+  expect_snapshot(error = TRUE, transform = transform, {
+    onnx_install(dir = file, url = archive)
+    onnx_install(dir = file.path(file, "below"), url = archive)
+    onnx_install(dir = root, url = archive, force = NA)
+  })
+  expect_error(onnx_install(dir = file, url = archive), class = "quarn_error_install_dir")
+
+  # Folders made for an install that fails are taken away again.
+  refused <- write_tar(official_entries(library = charToRaw("hello")))
+  expect_error(onnx_install(dir = file.path(root, "new", "deeper"), url = refused), class = "quarn_error_archive")
+  expect_equal(list.files(root, all.files = TRUE, no.. = TRUE), "a-file")
+
+  locked <- file.path(root, "locked")
+  dir.create(locked, mode = "0555")
+  Sys.chmod(locked, "0555")
+  skip_if(file.access(locked, 2) == 0, "file permissions don't bind this user")
+  expect_error(onnx_install(dir = locked, url = archive), "Can't write to", class = "quarn_error_install_dir")
+})
+
+test_that("the version comes from the archive when only `url` is given", {
+  skip_if_not(runtime_os() == "linux")
+  dir <- withr::local_tempdir()
+  archive <- write_tar(official_entries(version = "1.25.1"))
+  expect_message(path <- onnx_install(dir = dir, url = archive), "Installed ONNX Runtime 1.25.1")
+  expect_equal(path, normalizePath(file.path(dir, "1.25.1", "libonnxruntime.so.1.25.1")))
+
+  # An archive that names no version is installed as `version`.
+  plain <- write_tar(list(tar_entry("lib/libonnxruntime.so.1", data = fake_library())))
+  expect_message(path <- onnx_install("1.29.0", dir = dir, url = plain))
+  expect_equal(path, normalizePath(file.path(dir, "1.29.0", "libonnxruntime.so.1.29.0")))
+  expect_equal(Sys.readlink(file.path(dir, "1.29.0", "libonnxruntime.so")), "libonnxruntime.so.1")
+})
+
+test_that("a URL is downloaded before it is installed", {
+  skip_if_not(runtime_os() == "linux")
+  dir <- withr::local_tempdir()
+  archive <- write_tar(official_entries(version = "1.28.0"))
+  expect_message(path <- onnx_install("1.28.0", dir = dir, url = paste0("file://", archive)))
+  expect_equal(path, normalizePath(file.path(dir, "1.28.0", "libonnxruntime.so.1.28.0")))
+  # The reason comes from R's downloader, so only the headline is ours to check.
+  expect_error(
+    onnx_install(dir = dir, url = paste0("file://", archive, ".missing")),
+    "Can't download ONNX Runtime from", class = "quarn_error_download"
+  )
+  expect_equal(list.files(dir, all.files = TRUE, no.. = TRUE), "1.28.0")
+})
 
 test_that("release archives are named for each platform, and others are refused", {
   cases <- list(
@@ -98,135 +665,33 @@ test_that("release archives are named for each platform, and others are refused"
   expect_snapshot(runtime_asset("1.30.0", "linux", "s390x"), error = TRUE)
 })
 
-test_that("an official archive installs its library, which onnx_load() then finds", {
-  local_no_runtime()
-  root <- withr::local_tempdir()
-  withr::local_envvar(R_USER_DATA_DIR = root, QUARN_RUNTIME = "")
-  withr::local_options(quarn.runtime = NULL)
-  archive <- write_tar(official_members(real_library_bytes()))
-  on.exit(unlink(archive), add = TRUE)
-
-  expect_message(path <- onnx_install(url = archive), "Installed ONNX Runtime")
-  installed <- file.path(tools::R_user_dir("quarn", "data"), "1.30.0")
-  expect_equal(path, normalizePath(file.path(installed, "libonnxruntime.so")))
-  expect_setequal(
-    list.files(installed, all.files = TRUE, no.. = TRUE),
-    c("libonnxruntime.so", "libonnxruntime.so.1", "libonnxruntime.so.1.30.0", "LICENSE", "VERSION_NUMBER")
-  )
-  expect_equal(Sys.readlink(file.path(installed, "libonnxruntime.so.1")), "libonnxruntime.so.1.30.0")
-  # Nothing of the staging folder is left behind.
-  expect_equal(list.files(dirname(installed), all.files = TRUE, no.. = TRUE), "1.30.0")
-
-  expect_equal(onnx_load(), "1.30.0")
-  expect_equal(loaded_path(), normalizePath(path))
-
-  # Installed already: no download, the same path.
-  expect_message(again <- onnx_install(), "already installed")
-  expect_equal(again, path)
-})
-
-test_that("the version comes from the archive, and `version` stands in when it has none", {
-  dir <- withr::local_tempdir()
-  tagged <- write_tar(official_members(charToRaw("not a real library"), version = "1.25.1"))
-  expect_message(path <- onnx_install("1.30.0", dir = dir, url = tagged))
-  expect_equal(basename(dirname(path)), "1.25.1")
-
-  plain <- write_tar(list(
-    member("runtime/lib/libonnxruntime.so.1", data = "not a real library")
-  ))
-  expect_message(path <- onnx_install("1.29.0", dir = dir, url = plain))
-  expect_equal(path, normalizePath(file.path(dir, "1.29.0", "libonnxruntime.so.1")))
-})
-
-test_that("a URL is downloaded before it is installed", {
-  dir <- withr::local_tempdir()
-  archive <- write_tar(official_members(charToRaw("not a real library"), version = "1.28.0"))
-  expect_message(path <- onnx_install(dir = dir, url = paste0("file://", archive)))
-  expect_equal(path, normalizePath(file.path(dir, "1.28.0", "libonnxruntime.so.1.28.0")))
-  # The reason comes from R's downloader, so only the headline is ours to check.
-  expect_error(
-    onnx_install(dir = dir, url = paste0("file://", archive, ".missing")),
-    "Can't download ONNX Runtime from", class = "quarn_error"
-  )
-})
-
-test_that("archives with members that would land outside are refused before extracting", {
-  library <- member("rt/lib/libonnxruntime.so", data = "lib")
+test_that("each platform's library format is told from its first bytes", {
+  elf <- fake_library()
+  mach_o <- c(as.raw(c(0xcf, 0xfa, 0xed, 0xfe)), le(0x0100000c, 4), le(0, 4), le(6, 4), raw(16))
+  universal <- c(as.raw(c(0xca, 0xfe, 0xba, 0xbe)), rev(le(1, 4)), rev(le(0x0100000c, 4)), raw(16))
+  pe <- c(charToRaw("MZ"), raw(58), le(64, 4), charToRaw("PE"), raw(2), le(0x8664, 2), raw(16), le(0x2022, 2), raw(40))
   cases <- list(
-    parent = list(member("../evil", data = "x")),
-    nested_parent = list(member("rt/lib/../../../evil", data = "x")),
-    absolute = list(member("/tmp/quarn-evil", data = "x")),
-    drive = list(member("C:/evil", data = "x")),
-    backslash_parent = list(member("rt\\..\\..\\evil", data = "x")),
-    long_name = list(member(paste0(strrep("a/", 60), strrep("../", 61), "evil"), data = "x")),
-    symlink_absolute = list(member("rt/lib/libonnxruntime.so.1", "symlink", link = "/etc/passwd")),
-    symlink_parent = list(member("rt/lib/link", "symlink", link = "../../../etc")),
-    # Lexically inside, but `s` is the folder itself, so s/.. is its parent.
-    symlink_through_symlink = list(
-      member("rt/s", "symlink", link = "."),
-      member("rt/up", "symlink", link = "s/..")
-    ),
-    file_through_symlink = list(
-      member("rt/out", "symlink", link = "lib"),
-      member("rt/out/evil", data = "x")
-    ),
-    hardlink_parent = list(member("rt/lib/hard", "hardlink", link = "../etc/passwd"))
+    list("linux", "x86_64", elf, NULL),
+    list("linux", "arm64", elf, "another processor"),
+    list("linux", "x86_64", charToRaw("hello"), "isn't an ELF file"),
+    list("linux", "x86_64", replace(elf, 17, as.raw(2)), "not a shared library"),
+    list("macos", "arm64", mach_o, NULL),
+    list("macos", "x86_64", mach_o, "another processor"),
+    list("macos", "arm64", universal, NULL),
+    list("macos", "x86_64", universal, "no code for x86_64"),
+    list("macos", "arm64", elf, "isn't a 64-bit Mach-O file"),
+    list("windows", "x86_64", pe, NULL),
+    list("windows", "arm64", pe, "another processor"),
+    list("windows", "x86_64", replace(pe, 88, as.raw(0)), "not a DLL"),
+    list("windows", "x86_64", elf, "isn't a Windows DLL")
   )
-  for (case in names(cases)) {
-    parent <- withr::local_tempdir()
-    dir <- file.path(parent, "install")
-    archive <- write_tar(c(list(library), cases[[case]]))
-    expect_error(onnx_install(dir = dir, url = archive), class = "quarn_error", label = case)
-    expect_equal(list.files(parent, recursive = TRUE, all.files = TRUE, include.dirs = TRUE), character(),
-                 label = case)
+  for (case in cases) {
+    library <- list(name = "lib/x", file = write_raw(case[[3]]))
+    error <- tryCatch(check_library_format(library, os = case[[1]], arch = case[[2]]), error = identity)
+    if (is.null(case[[4]])) {
+      expect_null(error, label = paste(case[[1]], case[[2]]))
+    } else {
+      expect_match(conditionMessage(error), case[[4]], label = paste(case[[1]], case[[2]]))
+    }
   }
-  expect_false(file.exists("/tmp/quarn-evil"))
-
-  archive <- write_tar(list(library, member("../evil", data = "x"), member("/tmp/quarn-evil", data = "x")))
-  expect_snapshot(
-    onnx_install(dir = withr::local_tempdir(), url = archive),
-    error = TRUE
-  )
-})
-
-test_that("links that stay inside are kept", {
-  dir <- withr::local_tempdir()
-  archive <- write_tar(list(
-    member("rt/lib/libonnxruntime.so.1.2.3", data = "lib"),
-    member("rt/lib/libonnxruntime.so", "symlink", link = "../lib/libonnxruntime.so.1.2.3"),
-    member("rt/lib/libonnxruntime_providers_shared.so", "hardlink", link = "rt/lib/libonnxruntime.so.1.2.3")
-  ))
-  expect_message(path <- onnx_install("1.2.3", dir = dir, url = archive))
-  expect_equal(readLines(path, warn = FALSE), "lib")
-  expect_true(file.exists(file.path(dir, "1.2.3", "libonnxruntime_providers_shared.so")))
-})
-
-test_that("a zip archive installs like a tar one", {
-  skip_if(!nzchar(Sys.which("zip")), "zip is not installed")
-  top <- file.path(withr::local_tempdir(), "onnxruntime-win-x64-1.30.0")
-  dir.create(file.path(top, "lib"), recursive = TRUE)
-  writeLines("dll", file.path(top, "lib", "libonnxruntime.so"))
-  archive <- tempfile(fileext = ".zip")
-  withr::with_dir(dirname(top), utils::zip(archive, basename(top), flags = "-qr"))
-  dir <- withr::local_tempdir()
-  expect_message(path <- onnx_install(dir = dir, url = archive))
-  expect_equal(path, normalizePath(file.path(dir, "1.30.0", "libonnxruntime.so")))
-})
-
-test_that("archives that can't be used and bad arguments are reported", {
-  dir <- withr::local_tempdir()
-  no_library <- write_tar(list(member("rt/README", data = "no library here")))
-  not_archive <- withr::local_tempfile(lines = "just text")
-  transform <- function(x) {
-    x <- gsub(dir, "<dir>", x, fixed = TRUE)
-    gsub(paste0(tempdir(), "/[^/']+"), "<tmp>", x)
-  }
-  expect_snapshot(error = TRUE, transform = transform, {
-    onnx_install(dir = dir, url = no_library)
-    onnx_install(dir = dir, url = not_archive)
-    onnx_install(dir = dir, url = file.path(dir, "missing.tgz"))
-    onnx_install("latest", dir = dir)
-    onnx_install(dir = NA)
-  })
-  expect_equal(list.files(dir, all.files = TRUE, no.. = TRUE), character())
 })
