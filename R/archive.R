@@ -13,9 +13,10 @@
 # anything past them is refused before it is read.
 archive_limits <- list(
   header = 65536, # one pax extended header or GNU long name
+  records = 1000, # records in one pax header
   members = 100000,
-  member = 2^32, # bytes in one member
-  total = 2^34, # bytes in all members together
+  member = 2^31, # bytes in one member
+  total = 2^33, # bytes in all members together
   candidates = 16, # members written out before the choice is made
   notice = 2^24, # LICENSE and ThirdPartyNotices.txt
   version = 256, # VERSION_NUMBER
@@ -367,7 +368,12 @@ pax_records <- function(data) {
   records <- list()
   n <- length(data)
   pos <- 1L
+  count <- 0L
   while (pos <= n) {
+    count <- count + 1L
+    if (count > archive_limits$records) {
+      refuse_archive(sprintf("It has a pax header of more than %d records.", archive_limits$records))
+    }
     window <- data[pos:min(n, pos + 20L)]
     space <- match(as.raw(0x20), window)
     if (is.na(space) || space < 2L) malformed()
@@ -422,7 +428,7 @@ read_zip <- function(archive, staging) {
     if (kind == "file" && !is.na(role)) {
       check_member_size(name, entries$size[i], role)
       file <- members$next_file(staging)
-      extract_zip_member(con, entries[i, ], end$offset, file, staging)
+      extract_zip_member(con, entries[i, ], end$cd_offset, file, staging)
     }
     members$add(name, kind, file)
   }
@@ -590,17 +596,15 @@ inflate_checked <- function(framed, path, size, name) {
   output <- file(path, "wb")
   on.exit(close(output), add = TRUE)
   written <- 0
+  # Reading on to the end of the stream is what makes R compare the CRC.
   withCallingHandlers(
-    tryCatch(
-      repeat {
-        chunk <- readBin(input, "raw", chunk_size)
-        if (length(chunk) == 0) break
-        written <- written + length(chunk)
-        if (written > size) break
-        writeBin(chunk, output)
-      },
-      error = corrupt
-    ),
+    repeat {
+      chunk <- readBin(input, "raw", chunk_size)
+      if (length(chunk) == 0) break
+      written <- written + length(chunk)
+      if (written > size) break
+      writeBin(chunk, output)
+    },
     warning = corrupt
   )
   if (written != size) {

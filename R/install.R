@@ -80,7 +80,7 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
   check_archive_version(staged$version, wanted, url, call = call)
   # An archive that names no version is taken to be the one asked for.
   if (is.na(staged$version)) staged$version <- version
-  finish_staging(staging, staged)
+  finish_staging(staging, staged, call = call)
   path <- move_into_place(staging, dir, staged$version, force, call = call)
   done <- TRUE
   message(sprintf("Installed ONNX Runtime %s in '%s'.", staged$version, dirname(path)))
@@ -285,7 +285,7 @@ check_destination <- function(dir, version, force, call = NULL) {
   }
   if (!is_runtime_folder(destination)) {
     abort_exists(
-      sprintf("'%s' exists and holds more than an ONNX Runtime installed by quarn.", destination),
+      sprintf("'%s' exists and isn't a runtime folder made by quarn.", destination),
       "quarn leaves it alone: move it away, or install into another `dir`."
     )
   }
@@ -472,7 +472,7 @@ pe_problem <- function(bytes, arch) {
 
 # Gives the chosen files their final names, makes the names onnx_load() looks for,
 # and deletes every other staged member.
-finish_staging <- function(staging, staged, os = runtime_os()) {
+finish_staging <- function(staging, staged, os = runtime_os(), call = NULL) {
   version <- staged$version
   library <- switch(os,
     windows = "onnxruntime.dll",
@@ -482,7 +482,7 @@ finish_staging <- function(staging, staged, os = runtime_os()) {
   kept <- c(staged$library$file, staged$notices$file)
   names <- c(library, basename(staged$notices$name))
   if (!all(file.rename(kept, file.path(staging, names)))) {
-    stop("Can't rename the runtime's files in '", staging, "'.", call. = FALSE)
+    abort_install_dir(sprintf("Can't rename the runtime's files in '%s'.", staging), call = call)
   }
   unlink(list.files(staging, pattern = "^\\.member-", all.files = TRUE, full.names = TRUE))
   links <- switch(os,
@@ -493,7 +493,7 @@ finish_staging <- function(staging, staged, os = runtime_os()) {
   links <- links[names(links) != library]
   for (link in names(links)) {
     if (!file.symlink(links[[link]], file.path(staging, link))) {
-      stop("Can't make the link '", link, "' in '", staging, "'.", call. = FALSE)
+      abort_install_dir(sprintf("Can't make the link '%s' in '%s'.", link, staging), call = call)
     }
   }
 }

@@ -260,10 +260,17 @@ archive_cases <- list(
   ),
   many_small_pax_records = list(
     archive = with_entries(c(
-      list(pax_entry(records = strrep(pax_record("a", "b"), 10000)), tar_entry("x", data = "x")),
+      list(pax_entry(records = strrep(pax_record("a", "b"), 1000)), tar_entry("x", data = "x")),
       official_entries()
     )),
     expect = "installs"
+  ),
+  too_many_pax_records = list(
+    archive = with_entries(c(
+      list(pax_entry(records = strrep(pax_record("a", "b"), 10000)), tar_entry("x", data = "x")),
+      official_entries()
+    )),
+    expect = "more than 1000 records"
   ),
   oversized_pax_header = list(
     archive = with_entries(c(
