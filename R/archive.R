@@ -33,9 +33,9 @@ refuse_archive <- function(reason) {
 }
 
 # Reads `archive` and writes the members quarn may want into `staging`. Returns one
-# row per member: its normalised name, kind ("file", "dir", "symlink", "hardlink"
-# or "other"), role ("library", "notice", "version" or NA), top folder, and the
-# staged copy of the wanted regular files (NA for the rest).
+# row per member: its normalised name, its kind ("file", "dir", "symlink",
+# "hardlink" or "other") and the staged copy of a wanted regular file (NA for
+# the rest).
 read_archive <- function(archive, staging) {
   switch(archive_format(archive),
     zip = read_zip(archive, staging),

@@ -153,3 +153,9 @@ type_name <- function(code) {
   out[unknown] <- sprintf("unknown (%d)", code[unknown])
   out
 }
+
+# Paths ----------------------------------------------------------------------------
+
+is_absolute_path <- function(path) {
+  grepl("^(/|\\\\|[A-Za-z]:)", path)
+}
