@@ -29,6 +29,12 @@ format_bullets <- function(message) {
   paste0(prefix, message, collapse = "\n")
 }
 
+# Names every element "x", for the bullets of format_bullets().
+set_names_x <- function(x) {
+  names(x) <- rep("x", length(x))
+  x
+}
+
 # Backticked, comma-separated names for messages; long lists are cut short.
 format_names <- function(x, max = 10) {
   x <- paste0("`", x, "`")
