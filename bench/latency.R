@@ -78,7 +78,8 @@ run_direct <- function(binary, runtime, model, elements, runs) {
   out <- system2(binary, c(runtime, model, elements, runs, 1), stdout = TRUE)
   status <- attr(out, "status")
   if (!is.null(status)) stop("direct_run failed with status ", status, ".")
-  as.numeric(out[[1]])
+  # Each line holds the time per run and the page faults per run.
+  as.numeric(strsplit(out[[1]], " ")[[1]][[1]])
 }
 
 build_direct_run <- function(include) {
