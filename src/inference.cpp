@@ -8,15 +8,83 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "element_types.h"
 #include "quarn.h"
 #include "reorder.h"
 
+namespace quarn {
+
+void* input_buffers::reserve(std::size_t position, std::size_t bytes) {
+  if (position >= buffers_.size()) buffers_.resize(position + 1);
+  buffer& b = buffers_[position];
+  bytes = std::max<std::size_t>(bytes, 1);
+  if (b.capacity < bytes) {
+    // Released first, so the old and the new never take memory at once.
+    b.data.reset();
+    b.capacity = 0;
+    b.data.reset(new unsigned char[bytes]);
+    b.capacity = bytes;
+  }
+  return b.data.get();
+}
+
+void input_buffers::trim(std::size_t limit) noexcept {
+  std::size_t kept = 0;
+  for (buffer& b : buffers_) {
+    if (b.capacity > limit - kept) {
+      b.data.reset();
+      b.capacity = 0;
+    }
+    kept += b.capacity;
+  }
+}
+
+}  // namespace quarn
+
 namespace {
 
-// An input tensor's data. The run owns it; the tensor only refers to it, so it must
-// outlive the tensor (see the declaration order in onnx_run_).
-using tensor_buffer = std::unique_ptr<unsigned char[]>;
+// A session keeps at most this much conversion memory between runs: enough for a batch
+// of images, not so much that one unusually large run holds memory for the session's
+// whole life.
+constexpr std::size_t kept_buffer_bytes = std::size_t{128} << 20;
+
+// A session's buffers, lent to one run and given back, trimmed, when it ends however it
+// ends. Should a run ever start on the same session while another is under way (R code
+// called back from inside a run), it finds none and uses buffers of its own, as does a
+// run on a handle that is no longer live, which fails once its inputs are checked.
+class borrowed_buffers {
+ public:
+  explicit borrowed_buffers(SEXP session) : session_(session) {
+    if (quarn::session_object* object = find_session(session_)) {
+      buffers_ = std::move(object->run_buffers);
+      object->run_buffers = quarn::input_buffers();
+    }
+  }
+  borrowed_buffers(const borrowed_buffers&) = delete;
+  borrowed_buffers& operator=(const borrowed_buffers&) = delete;
+  // Looked up again: R code run meanwhile may have unloaded the runtime.
+  ~borrowed_buffers() {
+    if (quarn::session_object* object = find_session(session_)) {
+      buffers_.trim(kept_buffer_bytes);
+      object->run_buffers = std::move(buffers_);
+    }
+  }
+  void* reserve(std::size_t position, std::size_t bytes) {
+    return buffers_.reserve(position, bytes);
+  }
+
+ private:
+  static quarn::session_object* find_session(SEXP session) {
+    return quarn::find_handle_object<quarn::session_object>(session);
+  }
+  SEXP session_;  // kept alive by the .Call that runs
+  quarn::input_buffers buffers_;
+};
 
 // Names in UTF-8 or plain ASCII, nearly all of them, need no translation and so none of
 // the protection a translation's allocation needs.
@@ -246,10 +314,11 @@ bool accepts_r_type(const quarn::element_type& type, SEXP data) {
   return r_type == (type.kind == quarn::element_kind::boolean ? LGLSXP : REALSXP);
 }
 
-// One R input vector as a tensor over `buffer`, which the caller keeps alive.
+// One R input vector as a tensor over buffer `position` of `buffers`, which the caller
+// keeps alive as long as the tensor.
 Ort::Value r_to_tensor(SEXP data, const std::vector<std::int64_t>& shape, int type_code,
-                       const OrtMemoryInfo* memory_info, tensor_buffer& buffer,
-                       const char* name) {
+                       const OrtMemoryInfo* memory_info, borrowed_buffers& buffers,
+                       std::size_t position, const char* name) {
   std::int64_t expected = 1;
   bool too_many = false;
   for (std::int64_t dim : shape)
@@ -280,11 +349,10 @@ Ort::Value r_to_tensor(SEXP data, const std::vector<std::int64_t>& shape, int ty
   }
 
   const std::size_t bytes = static_cast<std::size_t>(expected) * type->size;
-  buffer.reset(new unsigned char[bytes == 0 ? 1 : bytes]);
-  convert_input(data, *type, buffer.get(), shape, name);
+  void* buffer = buffers.reserve(position, bytes);
+  convert_input(data, *type, buffer, shape, name);
 
-  return Ort::Value::CreateTensor(memory_info, buffer.get(), bytes, shape.data(),
-                                  shape.size(),
+  return Ort::Value::CreateTensor(memory_info, buffer, bytes, shape.data(), shape.size(),
                                   static_cast<ONNXTensorElementDataType>(type_code));
 }
 
@@ -321,6 +389,26 @@ output_plan plan_output(Ort::ConstValue value) {
   return plan;
 }
 
+// A large R vector often lies on pages the system has yet to provide, and providing
+// them one fault at a time costs more than filling them. Asking for them all at once
+// is cheaper; where the system can't, the writes fault them in as before.
+void prefault_for_writing(void* data, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  constexpr std::size_t min_bytes = std::size_t{1} << 20;
+  if (bytes < min_bytes) return;
+  const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(data);
+  // Only whole pages inside the vector.
+  const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+  const std::uintptr_t last = (begin + bytes) & ~(page - 1);
+  if (first < last)
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
 template <typename From, typename To, typename Convert>
 void fill_column_major(const output_plan& plan, To* out, Convert convert) {
   quarn::row_to_column_major(static_cast<const From*>(plan.data), out, plan.shape.data(),
@@ -330,6 +418,9 @@ void fill_column_major(const output_plan& plan, To* out, Convert convert) {
 // Plain R API calls only: the caller runs this under one unwind_protect.
 SEXP plan_to_r(const output_plan& plan) {
   SEXP out = PROTECT(Rf_allocVector(plan.r_type, plan.count));
+  prefault_for_writing(DATAPTR(out),
+                       static_cast<std::size_t>(plan.count) *
+                           (plan.r_type == REALSXP ? sizeof(double) : sizeof(int)));
   visit_element_cpp_type(plan.code, [&](auto element) {
     using T = decltype(element);
     switch (plan.r_type) {
@@ -393,8 +484,9 @@ void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
 
   const OrtMemoryInfo* memory_info = quarn::cpu_memory_info();
 
-  // Declared before the tensors that refer to them, so they are freed after them.
-  run_array<tensor_buffer> buffers(n_in);
+  // Declared before the tensors that refer to them, and the outputs that may (a model
+  // can pass an input through), so they are given back after them.
+  borrowed_buffers buffers(session);
   value_array input_values(n_in);
   run_array<const char*> input_name_ptrs(n_in);
   std::vector<std::int64_t> shape;
@@ -406,9 +498,10 @@ void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
     const int* dims = INTEGER(r_shape);
     shape.assign(dims, dims + Rf_xlength(r_shape));
     input_name_ptrs[i] = utf8_name(STRING_ELT(input_names, i));
-    input_values[i] = r_to_tensor(data, shape, INTEGER(input_types)[i], memory_info,
-                                  buffers[i], input_name_ptrs[i])
-                          .release();
+    input_values[i] =
+        r_to_tensor(data, shape, INTEGER(input_types)[i], memory_info, buffers,
+                    static_cast<std::size_t>(i), input_name_ptrs[i])
+            .release();
   }
 
   run_array<const char*> output_name_ptrs(n_out);

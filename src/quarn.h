@@ -8,9 +8,11 @@
 #include <onnxruntime_cxx_api.h>
 #undef ORT_API_MANUAL_INIT
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cpp11/integers.hpp"
 #include "cpp11/list.hpp"
@@ -75,6 +77,26 @@ struct env_object {
   shared_env env;
 };
 
+// The memory a session's runs convert their inputs into, one buffer per input position
+// (inference.cpp). Kept between runs so that runs of the same shapes neither allocate
+// nor touch fresh pages, which for large arrays cost more than the conversion itself.
+class input_buffers {
+ public:
+  // At least `bytes` (and never no memory) for input `position`; the contents left by
+  // an earlier run are not kept.
+  void* reserve(std::size_t position, std::size_t bytes);
+  // Keeps buffers, in input order, while their total stays within `limit` bytes and
+  // releases the rest.
+  void trim(std::size_t limit) noexcept;
+
+ private:
+  struct buffer {
+    std::unique_ptr<unsigned char[]> data;
+    std::size_t capacity = 0;
+  };
+  std::vector<buffer> buffers_;
+};
+
 // What a session handle owns. Members are destroyed in reverse order, so the session
 // is released before its share of the environment.
 struct session_object {
@@ -82,6 +104,8 @@ struct session_object {
   shared_env env;
   Ort::Session session{nullptr};
   runtime_generation generation = current_generation();
+  // Plain memory, released with the session whatever became of the runtime.
+  input_buffers run_buffers;
   ~session_object();
 };
 
@@ -99,10 +123,16 @@ void check_is_external_pointer(SEXP x);
 template <typename T>
 T& handle_object(SEXP handle);
 
+// The object behind a live handle of this kind and of the loaded runtime, or null for
+// anything else; never raises.
+template <typename T>
+T* find_handle_object(SEXP handle) noexcept;
+
 extern template SEXP make_handle<env_object>(std::unique_ptr<env_object>);
 extern template SEXP make_handle<session_object>(std::unique_ptr<session_object>);
 extern template env_object& handle_object<env_object>(SEXP);
 extern template session_object& handle_object<session_object>(SEXP);
+extern template session_object* find_handle_object<session_object>(SEXP) noexcept;
 
 }  // namespace quarn
 

@@ -235,6 +235,23 @@ void check_is_external_pointer(SEXP x) {
 }
 
 template <typename T>
+T* find_handle_object(SEXP handle) noexcept {
+  if (TYPEOF(handle) != EXTPTRSXP) return nullptr;
+  void* address = R_ExternalPtrAddr(handle);
+  if (!address) return nullptr;
+  auto found = live_handles().find(address);
+  if (found == live_handles().end() || found->second != T::kind) return nullptr;
+  T* object = static_cast<T*>(address);
+  runtime_generation generation;
+  if constexpr (T::kind == handle_kind::env) {
+    generation = object->env->generation;
+  } else {
+    generation = object->generation;
+  }
+  return is_current_runtime(generation) ? object : nullptr;
+}
+
+template <typename T>
 T& handle_object(SEXP handle) {
   check_is_external_pointer(handle);
   void* address = R_ExternalPtrAddr(handle);
@@ -269,5 +286,6 @@ template SEXP make_handle<env_object>(std::unique_ptr<env_object>);
 template SEXP make_handle<session_object>(std::unique_ptr<session_object>);
 template env_object& handle_object<env_object>(SEXP);
 template session_object& handle_object<session_object>(SEXP);
+template session_object* find_handle_object<session_object>(SEXP) noexcept;
 
 }  // namespace quarn

@@ -107,6 +107,32 @@ test_that("random shapes of rank 0 to 5 come back identical", {
   }
 })
 
+test_that("a session's runs give the same results whatever ran on it before", {
+  local_runtime()
+  withr::local_seed(7)
+  # A session keeps its conversion memory between runs: growing, shrinking, empty and
+  # failed runs must leave nothing behind, and outputs of a megabyte and more (whose
+  # pages are asked for up front) must arrive whole.
+  session <- new_session(model_identity("float", list("a", "b")))
+  dims <- list(c(300L, 500L), c(2L, 3L), c(0L, 7L), c(1L, 1L), c(512L, 1031L), c(3L, 2L))
+  for (d in dims) {
+    x <- array(as_float(rnorm(prod(d))), d)
+    expect_identical(run_tensor(session, x, "float"), x, label = toString(d))
+    expect_error(run_tensor(session, array(c(1L, NA), c(1L, 2L)), "float"), na_message,
+                 fixed = TRUE)
+  }
+
+  # The same input position holding a float one run and an int64 the next.
+  session <- new_session(model_shift())
+  for (n in c(5L, 40000L, 1L)) {
+    x <- as.double(seq_len(n))
+    want <- onnx_run_(session, list(x, rep(1, n)), list(n, n), c("x", "shift"), c(1L, 7L), "z")
+    swapped <- onnx_run_(session, list(rep(1, n), x), list(n, n), c("shift", "x"), c(7L, 1L), "z")
+    expect_identical(want$z, array(x - 1))
+    expect_identical(swapped, want)
+  }
+})
+
 # Element order ----------------------------------------------------------------------
 
 test_that("input tensors hold the R array's elements in row-major order", {
