@@ -2,16 +2,18 @@
 # ONNX Runtime's C++ API called directly (bench/direct_run.cpp) and onnxruntime-node's
 # `await session.run` (bench/node), on the same models with one thread each.
 #
-#   Rscript bench/calls.R [scale]
+#   Rscript bench/calls.R [scale [case ...]]
 #
 # Run from the package source with quarn installed and bench/node/setup done (bench/run
-# does both). `scale` multiplies the number of runs per batch (default 1). Each figure is
+# does both). `scale` multiplies the number of runs per batch (default 1); cases, by
+# name (one, iris, images, convolution), narrow the run to those (default all). Each figure is
 # the median over batches that alternate between the sides, so that other load on the
 # machine weighs on all of them alike. Faults are minor page faults per run, from
 # /proc/self/stat (R) and getrusage (C++, Node), counted over the same batches.
 
 main <- function(args = commandArgs(trailingOnly = TRUE)) {
   scale <- if (length(args) >= 1) as.numeric(args[[1]]) else 1
+  cases <- if (length(args) >= 2) args[-1] else c("one", "iris", "images", "convolution")
   batches <- 7L
   runtime <- runtime_path()
   direct <- build_direct_run(file.path(dirname(dirname(dirname(runtime))), "include"))
@@ -28,8 +30,10 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
 
   results <- list()
   add <- function(case, table) results[[case]] <<- table
+  wanted <- function(case) case %in% cases
 
   # One float element: what a call costs when the model does nothing.
+  if (wanted("one")) {
   model <- model_identity("float", shape = list(1), path = file.path(dir, "one.onnx"))
   session <- quarn::onnx_session(model, threads = 1)
   x <- 0.5
@@ -43,8 +47,10 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
     ),
     runs = round(20000 * scale), batches = batches
   ))
+  }
 
   # The iris example, one row: a Shiny app or an API scoring a request.
+  if (wanted("iris")) {
   iris_session <- quarn::onnx_session(quarn::quarn_example("iris.onnx"), threads = 1)
   row_df <- datasets::iris[1, 1:4]
   row_matrix <- as.matrix(row_df)
@@ -55,8 +61,10 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
     ),
     runs = round(5000 * scale), batches = batches
   ))
+  }
 
   # A batch of images: bound by memory, the conversions and fresh pages.
+  if (wanted("images")) {
   shape <- c(16L, 3L, 224L, 224L)
   model <- model_identity("float", shape = as.list(shape), path = file.path(dir, "images.onnx"))
   session <- quarn::onnx_session(model, threads = 1)
@@ -70,9 +78,10 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
     ),
     runs = max(3, round(20 * scale)), batches = batches
   ))
-  output_pages <- prod(shape) * 8 / 4096
+  }
 
   # A mid-size convolutional network on one image: the model's own work dominates.
+  if (wanted("convolution")) {
   model <- model_convolution(file.path(dir, "conv.onnx"))
   session <- quarn::onnx_session(model, threads = 1)
   image <- array(stats::runif(3 * 224 * 224), c(1L, 3L, 224L, 224L))
@@ -84,8 +93,9 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
     ),
     runs = max(3, round(20 * scale)), batches = batches
   ))
+  }
 
-  print_results(results, batches, output_pages)
+  print_results(results, batches)
 }
 
 # Sides ------------------------------------------------------------------------
@@ -219,7 +229,7 @@ model_convolution <- function(path) {
 
 # Output -----------------------------------------------------------------------
 
-print_results <- function(results, batches, output_pages) {
+print_results <- function(results, batches) {
   cat(sprintf("Median over %d alternating batches; one thread; ONNX Runtime 1.30.0.\n", batches))
   cat("  direct: the C++ API, no R    raw: quarn:::onnx_run_ with its arguments made once\n")
   cat("  node: onnxruntime-node, await session.run(feeds)\n\n")
@@ -230,16 +240,20 @@ print_results <- function(results, batches, output_pages) {
       cat(sprintf("%-24s %-15s %8d %12.2f %12.1f\n", case, side, r$runs, r$us[[side]], r$faults[[side]]))
     }
   }
-  us <- function(case, side) results[[case]]$us[[side]]
   cat("\nRatios\n")
-  ratio <- function(label, a, b) cat(sprintf("  %-48s %6.2f\n", label, a / b))
-  ratio("1 element: onnx_run() / node", us("1 float element", "onnx_run"), us("1 float element", "node"))
-  ratio("1 element: predict() / node", us("1 float element", "predict"), us("1 float element", "node"))
-  ratio("1 element: raw / direct", us("1 float element", "raw"), us("1 float element", "direct"))
-  ratio("iris 1 row: data frame / matrix", us("iris, 1 row", "predict_df"), us("iris, 1 row", "predict_matrix"))
-  ratio("16x3x224x224: onnx_run() / node", us("16x3x224x224 floats", "onnx_run"), us("16x3x224x224 floats", "node"))
-  ratio("convolution: onnx_run() / node", us("convolution, 1x3x224x224", "onnx_run"), us("convolution, 1x3x224x224", "node"))
-  cat(sprintf("  %-48s %6.0f\n", "pages of the 16x3x224x224 R output vector", output_pages))
+  ratio <- function(label, case, a, b) {
+    r <- results[[case]]
+    if (!is.null(r)) cat(sprintf("  %-48s %6.2f\n", label, r$us[[a]] / r$us[[b]]))
+  }
+  ratio("1 element: onnx_run() / node", "1 float element", "onnx_run", "node")
+  ratio("1 element: predict() / node", "1 float element", "predict", "node")
+  ratio("1 element: raw / direct", "1 float element", "raw", "direct")
+  ratio("iris 1 row: data frame / matrix", "iris, 1 row", "predict_df", "predict_matrix")
+  ratio("16x3x224x224: onnx_run() / node", "16x3x224x224 floats", "onnx_run", "node")
+  ratio("convolution: onnx_run() / node", "convolution, 1x3x224x224", "onnx_run", "node")
+  if (!is.null(results[["16x3x224x224 floats"]])) {
+    cat(sprintf("  %-48s %6.0f\n", "pages of the 16x3x224x224 R output vector", 16 * 3 * 224 * 224 * 8 / 4096))
+  }
 }
 
 main()
