@@ -3,39 +3,16 @@
 #include <unordered_map>
 
 #include "cpp11/protect.hpp"
+#include "platform.h"
 #include "quarn.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 namespace {
 
 using get_api_base_fn = const OrtApiBase*(ORT_API_CALL*)();
-
-#ifdef _WIN32
-using library_handle = HMODULE;
-library_handle open_library(const std::string& path) {
-  return LoadLibraryA(path.c_str());
-}
-void* find_symbol(library_handle lib, const char* name) {
-  return reinterpret_cast<void*>(GetProcAddress(lib, name));
-}
-void close_library(library_handle lib) { FreeLibrary(lib); }
-#else
-using library_handle = void*;
-library_handle open_library(const std::string& path) {
-  // RTLD_LOCAL keeps the runtime's symbols out of the global namespace, so they never
-  // stand in for ours. RTLD_NODELETE keeps its code mapped after dlclose(): the
-  // runtime's worker threads and thread-local destructors may still run it, and objects
-  // of an unloaded runtime are only ever abandoned, never touched.
-  return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-}
-void* find_symbol(library_handle lib, const char* name) { return dlsym(lib, name); }
-void close_library(library_handle lib) { dlclose(lib); }
-#endif
+using quarn::platform::close_library;
+using quarn::platform::find_symbol;
+using quarn::platform::library_handle;
+using quarn::platform::open_library;
 
 library_handle ort_lib_handle = nullptr;
 get_api_base_fn ort_get_api_base_ptr = nullptr;

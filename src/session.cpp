@@ -1,15 +1,11 @@
 // Session creation: options, the model file, its external data files and the
 // execution provider.
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <vector>
 
 #include "external_data.h"
+#include "platform.h"
 #include "quarn.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -28,32 +24,18 @@ GraphOptimizationLevel graph_optimization_level(int opt_level) {
 
 // Text from R or from the model, UTF-8, as the runtime's path characters.
 std::basic_string<ORTCHAR_T> to_ort_string(const std::string& path) {
-#ifdef _WIN32
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(),
-                                    static_cast<int>(path.size()), nullptr, 0);
-  std::wstring wide(n, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), &wide[0],
-                      n);
-  return wide;
-#else
-  return path;
-#endif
+  return quarn::platform::to_native_string(path);
 }
 
-// Reads a whole file; false when it cannot be opened or sized.
+// Reads a whole file; false when it cannot be opened, is no regular file, or shrinks
+// while it is read.
 bool read_whole_file(const std::string& path, byte_buffer& out) {
-  // A directory opens as a stream on some systems, with a meaningless size.
-  const std::filesystem::path native = std::filesystem::u8path(path);
-  std::error_code error;
-  if (std::filesystem::is_directory(native, error)) return false;
-  std::ifstream file(native, std::ios::binary | std::ios::ate);
+  const quarn::platform::file_ptr file = quarn::platform::open_regular_file(path);
   if (!file) return false;
-  const std::streamoff size = file.tellg();
-  if (size < 0) return false;
+  const std::int64_t size = quarn::platform::file_size(file.get());
+  if (size < 0 || static_cast<std::uint64_t>(size) > out.max_size()) return false;
   out.assign(static_cast<std::size_t>(size), 0);
-  file.seekg(0);
-  file.read(out.data(), size);
-  return true;
+  return std::fread(out.data(), 1, out.size(), file.get()) == out.size();
 }
 
 // Reads every external data file the model names and registers the copies with the

@@ -22,7 +22,7 @@ fake_runtime_path <- function() {
   if (!file.exists(file.path(include, "onnxruntime_c_api.h"))) {
     fake_runtime_state$missing <- paste0(
       "ONNX Runtime headers not found in '", include, "'; ",
-      "set ORT_INCLUDE_DIR or run tools/provision."
+      "set ORT_INCLUDE_DIR to the folder holding onnxruntime_c_api.h."
     )
     fake_runtime_unavailable(fake_runtime_state$missing)
   }
@@ -101,12 +101,20 @@ fake_runtime_call <- function(name, ...) {
   .Call(getNativeSymbolInfo(name, fake_runtime_state$dll), ...)
 }
 
+# The headers quarn compiles against: ORT_INCLUDE_DIR, else the ones the package
+# sources ship, from the source tree or from R CMD check's copy of the sources.
 fake_runtime_include_dir <- function() {
   include <- Sys.getenv("ORT_INCLUDE_DIR")
-  if (!nzchar(include)) {
-    include <- file.path(Sys.getenv("XDG_CACHE_HOME", "~/.cache"), "quarn", "include")
+  if (nzchar(include)) {
+    return(path.expand(include))
   }
-  path.expand(include)
+  shipped <- c(
+    testthat::test_path("..", "..", "src", "onnxruntime"),
+    testthat::test_path("..", "..", "00_pkg_src", "quarn", "src", "onnxruntime")
+  )
+  found <- shipped[file.exists(file.path(shipped, "onnxruntime_c_api.h"))]
+  # Absolute: the fake is built in a folder of its own.
+  normalizePath(if (length(found) > 0) found[[1]] else shipped[[1]], mustWork = FALSE)
 }
 
 fake_runtime_has_compiler <- function() {

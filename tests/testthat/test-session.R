@@ -94,6 +94,31 @@ test_that("model files that can't be read are reported before the runtime sees t
   expect_false(any(grepl("^CreateSession ", fake_calls())))
 })
 
+test_that("a named pipe as model file is refused, not waited on", {
+  skip_on_os("windows")
+  fifo <- tempfile("model-", fileext = ".onnx")
+  skip_if_not(identical(suppressWarnings(system2("mkfifo", fifo)), 0L), "mkfifo failed")
+  withr::defer(unlink(fifo))
+  # A fresh process with a time limit: opening a pipe without a writer blocks, and a
+  # regression must fail here rather than hang the suite.
+  script <- tempfile(fileext = ".R")
+  withr::defer(unlink(script))
+  writeLines(c(
+    sprintf(".libPaths(%s)", paste(deparse(.libPaths()), collapse = "")),
+    sprintf("stopifnot(quarn:::onnx_load_lib(%s))", deparse(test_runtime_path())),
+    "env <- quarn:::onnx_create_env()",
+    sprintf(
+      "tryCatch(quarn:::onnx_create_session(env, %s, 'cpu', '', 0L, 99L), error = function(e) cat(conditionMessage(e)))",
+      deparse(fifo)
+    )
+  ), script)
+  output <- suppressWarnings(system2(file.path(R.home("bin"), "Rscript"), c("--vanilla", script),
+    stdout = TRUE, stderr = TRUE, timeout = 60
+  ))
+  expect_null(attr(output, "status"))
+  expect_equal(output, paste("Failed to read model file:", fifo))
+})
+
 test_that("the runtime reports models it can't load and providers it doesn't know", {
   local_runtime()
   expect_error(new_session(model_empty_file()), "ModelProto does not have a graph", fixed = TRUE)

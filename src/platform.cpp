@@ -1,0 +1,129 @@
+#include "platform.h"
+
+#include <climits>
+#include <stdexcept>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#else
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quarn {
+namespace platform {
+
+#ifdef _WIN32
+
+namespace {
+
+// False when `utf8` is not valid UTF-8 or too long for the conversion call.
+bool utf8_to_wide(const std::string& utf8, std::wstring& wide) {
+  wide.clear();
+  if (utf8.empty()) return true;
+  if (utf8.size() > static_cast<std::size_t>(INT_MAX)) return false;
+  const int length = static_cast<int>(utf8.size());
+  const int n =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
+  if (n <= 0) return false;
+  wide.resize(static_cast<std::size_t>(n));
+  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, &wide[0],
+                             n) == n;
+}
+
+}  // namespace
+
+// The wide call: LoadLibraryA would read the UTF-8 bytes in the ANSI code page and
+// miss (or find another) library whenever the path is not plain ASCII.
+library_handle open_library(const std::string& utf8_path) {
+  std::wstring wide;
+  if (!utf8_to_wide(utf8_path, wide)) return nullptr;
+  return reinterpret_cast<library_handle>(LoadLibraryW(wide.c_str()));
+}
+
+void* find_symbol(library_handle library, const char* name) {
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+void close_library(library_handle library) { FreeLibrary(static_cast<HMODULE>(library)); }
+
+native_string to_native_string(const std::string& utf8) {
+  std::wstring wide;
+  if (!utf8_to_wide(utf8, wide)) {
+    throw std::invalid_argument("Path is not valid UTF-8: " + utf8);
+  }
+  return wide;
+}
+
+file_ptr open_regular_file(const std::string& utf8_path) {
+  std::wstring wide;
+  if (!utf8_to_wide(utf8_path, wide)) return nullptr;
+  file_ptr file(_wfopen(wide.c_str(), L"rb"));
+  if (!file) return nullptr;
+  struct _stat64 status;
+  if (_fstat64(_fileno(file.get()), &status) != 0 || !(status.st_mode & _S_IFREG)) {
+    return nullptr;
+  }
+  return file;
+}
+
+std::int64_t file_size(std::FILE* file) {
+  struct _stat64 status;
+  if (_fstat64(_fileno(file), &status) != 0) return -1;
+  return status.st_size;
+}
+
+#else
+
+library_handle open_library(const std::string& utf8_path) {
+  // RTLD_LOCAL keeps the runtime's symbols out of the global namespace, so they never
+  // stand in for ours. RTLD_NODELETE keeps its code mapped after dlclose(): the
+  // runtime's worker threads and thread-local destructors may still run it, and objects
+  // of an unloaded runtime are only ever abandoned, never touched.
+  return dlopen(utf8_path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+}
+
+void* find_symbol(library_handle library, const char* name) {
+  return dlsym(library, name);
+}
+
+void close_library(library_handle library) { dlclose(library); }
+
+native_string to_native_string(const std::string& utf8) { return utf8; }
+
+file_ptr open_regular_file(const std::string& utf8_path) {
+  // Non-blocking, so that a named pipe is refused instead of waited on; the check on
+  // the opened descriptor leaves no gap for the path to change in between.
+  const int fd = open(utf8_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status;
+  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  const int flags = regular ? fcntl(fd, F_GETFL) : -1;
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    close(fd);
+    return nullptr;
+  }
+  file_ptr file(fdopen(fd, "rb"));
+  if (!file) close(fd);
+  return file;
+}
+
+std::int64_t file_size(std::FILE* file) {
+  struct stat status;
+  if (fstat(fileno(file), &status) != 0) return -1;
+  return static_cast<std::int64_t>(status.st_size);
+}
+
+#endif
+
+}  // namespace platform
+}  // namespace quarn
