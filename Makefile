@@ -8,7 +8,7 @@ test: install
 	Rscript -e 'testthat::test_local(".")'
 
 check:
-	R CMD build . && _R_CHECK_FORCE_SUGGESTS_=false R CMD check --no-manual quarn_*.tar.gz
+	tools/check-package
 
 format:
 	clang-format -i src/*.cpp src/*.h

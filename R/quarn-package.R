@@ -40,8 +40,8 @@ NULL
 #'   and the columns `Sepal.Length`, `Sepal.Width`, `Petal.Length` and
 #'   `Petal.Width`. Outputs are `probabilities`, a matrix with one column per
 #'   species in the order of `levels(iris$Species)`, and `label`, the index of
-#'   the most likely species counted from 0. It was fitted in R and written by
-#'   `tools/make-example-model.R` in quarn's sources.
+#'   the most likely species counted from 0. It was fitted in R on the iris
+#'   data and written out as an ONNX file.
 #'
 #' @param name The file name, or `NULL` to list the files.
 #' @returns The file's path, or the names of all example files.

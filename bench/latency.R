@@ -19,7 +19,7 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
   if (!file.exists(runtime)) {
     stop("No ONNX Runtime 1.30.0 in ", dirname(runtime), ". Run tools/provision first.")
   }
-  direct <- build_direct_run(file.path(cache, "include"))
+  direct <- build_direct_run("src/onnxruntime")
 
   source("tests/testthat/helper-onnx-writer.R")
   source("tests/testthat/helper-models.R")

@@ -23,8 +23,8 @@ centimetres. Input \code{features} is a float matrix with one row per flower
 and the columns \code{Sepal.Length}, \code{Sepal.Width}, \code{Petal.Length} and
 \code{Petal.Width}. Outputs are \code{probabilities}, a matrix with one column per
 species in the order of \code{levels(iris$Species)}, and \code{label}, the index of
-the most likely species counted from 0. It was fitted in R and written by
-\code{tools/make-example-model.R} in quarn's sources.
+the most likely species counted from 0. It was fitted in R on the iris
+data and written out as an ONNX file.
 }
 }
 \examples{

@@ -8,10 +8,9 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <windows.h>
 #else
 #include <dlfcn.h>
 #include <fcntl.h>

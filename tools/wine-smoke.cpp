@@ -25,11 +25,11 @@ namespace {
 const OrtApi* api = nullptr;
 
 // Runtime objects released by their owners, as quarn's wrappers do.
-template <typename T, void(ORT_API_CALL* OrtApi::*release)(T*)>
+template <typename T, void (ORT_API_CALL* OrtApi::*release)(T*)>
 struct releaser {
   void operator()(T* object) const { (api->*release)(object); }
 };
-template <typename T, void(ORT_API_CALL* OrtApi::*release)(T*)>
+template <typename T, void (ORT_API_CALL* OrtApi::*release)(T*)>
 using owned = std::unique_ptr<T, releaser<T, release>>;
 using env_ptr = owned<OrtEnv, &OrtApi::ReleaseEnv>;
 using options_ptr = owned<OrtSessionOptions, &OrtApi::ReleaseSessionOptions>;
@@ -119,8 +119,9 @@ void run_identity(const std::string& model_path) {
   const char* output_names[] = {"y"};
   const OrtValue* inputs[] = {x.get()};
   OrtValue* output = nullptr;
-  check(api->Run(session.get(), nullptr, input_names, inputs, 1, output_names, 1, &output),
-        "Run");
+  check(
+      api->Run(session.get(), nullptr, input_names, inputs, 1, output_names, 1, &output),
+      "Run");
   value_ptr y(output);
   float* data = nullptr;
   check(api->GetTensorMutableData(y.get(), reinterpret_cast<void**>(&data)),

@@ -22,8 +22,8 @@ runtime_required <- function() {
 test_runtime_path <- function(version = main_runtime_version()) {
   path <- file.path(runtime_cache_dir(), "runtime", version, "libonnxruntime.so.1")
   if (!file.exists(path)) {
-    msg <- paste0("ONNX Runtime ", version, " is not provisioned at ", path,
-                  "; run tools/provision.")
+    msg <- paste0("ONNX Runtime ", version, " is not at ", path,
+                  "; put its library there, or set QUARN_CACHE, to run these tests.")
     if (runtime_required()) stop(msg, call. = FALSE)
     testthat::skip(msg)
   }
