@@ -69,7 +69,8 @@ file_ptr open_regular_file(const std::string& utf8_path) {
   file_ptr file(_wfopen(wide.c_str(), L"rb"));
   if (!file) return nullptr;
   struct _stat64 status;
-  if (_fstat64(_fileno(file.get()), &status) != 0 || !(status.st_mode & _S_IFREG)) {
+  if (_fstat64(_fileno(file.get()), &status) != 0 ||
+      (status.st_mode & _S_IFMT) != _S_IFREG) {
     return nullptr;
   }
   return file;

@@ -153,6 +153,10 @@ void smoke(const std::string& dll_path, const std::string& model_path) {
   std::printf("wine-smoke: API version 25\n");
 
   std::printf("wine-smoke: model file of %zu bytes\n", read_model_size(model_path));
+  const std::string model_folder = model_path.substr(0, model_path.find_last_of('\\'));
+  if (quarn::platform::open_regular_file(model_folder)) {
+    throw std::runtime_error("open_regular_file opened a folder: " + model_folder);
+  }
   run_identity(model_path);
 
   api = nullptr;
