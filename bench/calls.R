@@ -16,7 +16,7 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
   cases <- if (length(args) >= 2) args[-1] else c("one", "iris", "images", "convolution")
   batches <- 7L
   runtime <- runtime_path()
-  direct <- build_direct_run(file.path(dirname(dirname(dirname(runtime))), "include"))
+  direct <- build_direct_run("src/onnxruntime")
   node <- node_runner()
 
   source("tests/testthat/helper-onnx-writer.R")
