@@ -1,15 +1,14 @@
 // Session creation: options, the model file, its external data files and the
 // execution provider.
-#include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "external_data.h"
+#include "mapped_file.h"
 #include "platform.h"
 #include "quarn.h"
 
 namespace {
-
-using byte_buffer = std::vector<char>;
 
 GraphOptimizationLevel graph_optimization_level(int opt_level) {
   switch (opt_level) {
@@ -27,24 +26,98 @@ std::basic_string<ORTCHAR_T> to_ort_string(const std::string& path) {
   return quarn::platform::to_native_string(path);
 }
 
-// Reads a whole file; false when it cannot be opened, is no regular file, or shrinks
-// while it is read.
-bool read_whole_file(const std::string& path, byte_buffer& out) {
-  const quarn::platform::file_ptr file = quarn::platform::open_regular_file(path);
-  if (!file) return false;
-  const std::int64_t size = quarn::platform::file_size(file.get());
-  if (size < 0 || static_cast<std::uint64_t>(size) > out.max_size()) return false;
-  out.assign(static_cast<std::size_t>(size), 0);
-  return std::fread(out.data(), 1, out.size(), file.get()) == out.size();
+using file_reason = quarn::file_error::reason;
+
+[[noreturn]] void stop_model_file(const std::string& model_path,
+                                  const quarn::file_error& error) {
+  const char* path = model_path.c_str();
+  switch (error.why) {
+    case file_reason::missing:
+      cpp11::stop("Failed to read model file: %s", path);
+    case file_reason::not_regular:
+      cpp11::stop("Failed to read model file: %s is %s, not a regular file.", path,
+                  quarn::describe_file_kind(error.kind));
+    case file_reason::too_big:
+      cpp11::stop("Failed to read model file: %s is too big to map into memory (%s).", path,
+                  error.what());
+    case file_reason::replaced:
+      cpp11::stop("Failed to read model file: %s changed while it was being opened.", path);
+    default:
+      cpp11::stop("Failed to read model file: %s (%s)", path, error.what());
+  }
 }
 
-// Reads every external data file the model names and registers the copies with the
-// session options. The runtime reads them while it creates the session, so `buffers`
-// belongs to the caller and must outlive CreateSession.
-void add_external_data(Ort::SessionOptions& options, const byte_buffer& model_bytes,
-                       const std::string& model_path, std::vector<byte_buffer>& buffers) {
-  const std::vector<std::string> locations = quarn::find_external_data_locations(
-      reinterpret_cast<const std::uint8_t*>(model_bytes.data()), model_bytes.size());
+[[noreturn]] void stop_data_file(const std::string& path, const quarn::file_error& error) {
+  switch (error.why) {
+    case file_reason::missing:
+      cpp11::stop("Model references external data file not found: %s", path.c_str());
+    case file_reason::not_regular:
+      cpp11::stop("Model references external data file that is not a regular file: %s is %s.",
+                  path.c_str(), quarn::describe_file_kind(error.kind));
+    case file_reason::too_big:
+      cpp11::stop("Model references external data file too big to map into memory: %s (%s).",
+                  path.c_str(), error.what());
+    case file_reason::replaced:
+      cpp11::stop(
+          "Model references external data file that changed while it was being opened: %s",
+          path.c_str());
+    default:
+      cpp11::stop("Model references external data file that can't be read: %s (%s)",
+                  path.c_str(), error.what());
+  }
+}
+
+// The model's external data locations. The model file is mapped only while it is
+// scanned; the runtime reads it again itself from its path.
+std::vector<std::string> scan_model_file(const std::string& model_path) {
+  try {
+    quarn::mapped_files model(1);
+    const std::size_t i = model.add(quarn::canonical_path(model_path));
+    std::vector<std::string> locations = quarn::find_external_data_locations(
+        reinterpret_cast<const std::uint8_t*>(model.data(i)), model.size(i));
+    if (model.changed(i)) {
+      cpp11::stop("Failed to read model file: %s changed size while it was being read.",
+                  model_path.c_str());
+    }
+    return locations;
+  } catch (const quarn::file_error& error) {
+    stop_model_file(model_path, error);
+  }
+}
+
+// The folders external data may lie in, canonical: the model's folder as given (which
+// may be a link, or lie behind one), and the folder the model file really is in. A
+// model in a Hugging Face cache is a link snapshots/<rev>/model.onnx into blobs/, its
+// data a link beside it into blobs/ as well.
+std::vector<std::string> data_folders(const std::string& model_path,
+                                      const std::string& dir) {
+  std::vector<std::string> folders;
+  try {
+    folders.push_back(quarn::canonical_path(dir.empty() ? "." : dir));
+  } catch (const quarn::file_error&) {
+    // A backslash in a POSIX path makes a "folder" that is none; the second one counts.
+  }
+  try {
+    folders.push_back(quarn::model_dir(quarn::canonical_path(model_path)));
+  } catch (const quarn::file_error&) {
+  }
+  return folders;
+}
+
+bool is_in_any(const std::vector<std::string>& folders, const std::string& path) {
+  for (const std::string& folder : folders) {
+    if (quarn::is_within_folder(folder, path)) return true;
+  }
+  return false;
+}
+
+// Maps every external data file the model names and registers the views with the
+// session options. The runtime copies the bytes while it creates the session, so
+// `files` belongs to the caller and must outlive CreateSession.
+void add_external_data(Ort::SessionOptions& options, const std::string& model_path,
+                       std::unique_ptr<quarn::mapped_files>& files,
+                       std::vector<std::string>& paths) {
+  const std::vector<std::string> locations = scan_model_file(model_path);
   if (locations.empty()) return;
 
   // A location comes from the model file, so it must not lead outside the model's
@@ -59,30 +132,59 @@ void add_external_data(Ort::SessionOptions& options, const byte_buffer& model_by
   }
 
   const std::string dir = quarn::model_dir(model_path);
-  // Sized first: the buffers must not move while their addresses are collected.
-  buffers.resize(locations.size());
+  const std::vector<std::string> folders = data_folders(model_path, dir);
+  files.reset(new quarn::mapped_files(locations.size()));
   std::vector<std::basic_string<ORTCHAR_T>> names;
   std::vector<char*> addresses;
   std::vector<std::size_t> lengths;
-  names.reserve(locations.size());
-  addresses.reserve(locations.size());
-  lengths.reserve(locations.size());
-
-  for (std::size_t i = 0; i < locations.size(); ++i) {
-    const std::string path = dir + locations[i];
-    if (!read_whole_file(path, buffers[i])) {
-      cpp11::stop("Model references external data file not found: %s", path.c_str());
+  for (const std::string& location : locations) {
+    const std::string path = dir + location;
+    try {
+      // Links are followed, but only to files in the folders above.
+      const std::string real = quarn::canonical_path(path);
+      if (!is_in_any(folders, real)) {
+        cpp11::stop(
+            "Model references external data file outside its folder: %s. It leads to %s, "
+            "outside the model's folder.",
+            location.c_str(), real.c_str());
+      }
+      const std::size_t i = files->add(real);
+      // The runtime only reads the views.
+      addresses.push_back(const_cast<char*>(files->data(i)));
+      lengths.push_back(files->size(i));
+    } catch (const quarn::file_error& error) {
+      stop_data_file(path, error);
     }
-    names.push_back(to_ort_string(locations[i]));
-    addresses.push_back(buffers[i].data());
-    lengths.push_back(buffers[i].size());
+    names.push_back(to_ort_string(location));
+    paths.push_back(path);
   }
   options.AddExternalInitializersFromFilesInMemory(names, addresses, lengths);
+}
+
+// A file that shrank or grew while the runtime copied it may have given it anything.
+void check_external_data_unchanged(const quarn::mapped_files* files,
+                                   const std::vector<std::string>& paths) {
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (files->changed(i)) {
+      cpp11::stop(
+          "Model references external data file that changed size while the session was "
+          "being created: %s. Create the session again once nothing writes to it.",
+          paths[i].c_str());
+    }
+  }
+}
+
+void append_cuda(Ort::SessionOptions& options) {
+  // The generic entry knows no CUDA: it has its own, with its own options object.
+  // A runtime built without CUDA says so here.
+  Ort::CUDAProviderOptions cuda;
+  options.AppendExecutionProvider_CUDA_V2(*cuda);
 }
 
 void append_provider(Ort::SessionOptions& options, const std::string& provider,
                      const std::string& cache_dir) {
   if (provider == "cpu") return;
+  if (provider == "cuda" || provider == "CUDA") return append_cuda(options);
 
   std::vector<const char*> keys;
   std::vector<const char*> values;
@@ -95,8 +197,6 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
       keys.push_back("ModelCacheDirectory");
       values.push_back(cache_dir.c_str());
     }
-  } else if (provider == "cuda") {
-    name = "CUDA";
   } else if (provider == "xnnpack") {
     name = "XNNPACK";
   } else if (provider == "openvino") {
@@ -116,9 +216,15 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
   const int level = quarn::as_int_argument(opt_level);
   onnx_check_api();
   quarn::check_is_external_pointer(env);
+  // Each thread is started up front, and spins while it waits for work.
+  if (threads > quarn::max_threads) {
+    cpp11::stop("Thread count %d is more than the %d a session can use.", threads,
+                quarn::max_threads);
+  }
 
-  // Declared first so that it outlives CreateSession below.
-  std::vector<byte_buffer> external_buffers;
+  // Declared first so that they outlive CreateSession below.
+  std::unique_ptr<quarn::mapped_files> external_files;
+  std::vector<std::string> external_paths;
 
   Ort::SessionOptions options;
   if (threads > 0) {
@@ -126,15 +232,7 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
     options.SetInterOpNumThreads(threads);
   }
   options.SetGraphOptimizationLevel(graph_optimization_level(level));
-
-  {
-    byte_buffer model_bytes;
-    if (!read_whole_file(model_path, model_bytes)) {
-      cpp11::stop("Failed to read model file: %s", model_path.c_str());
-    }
-    add_external_data(options, model_bytes, model_path, external_buffers);
-  }
-
+  add_external_data(options, model_path, external_files, external_paths);
   append_provider(options, provider, cache_dir);
 
   const std::basic_string<ORTCHAR_T> path = to_ort_string(model_path);
@@ -143,5 +241,6 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
   // The session keeps the environment alive, whatever becomes of the env handle.
   session->env = env_object.env;
   session->session = Ort::Session(env_object.env->env, path.c_str(), options);
+  if (external_files) check_external_data_unchanged(external_files.get(), external_paths);
   return quarn::make_handle(std::move(session));
 }
