@@ -6,11 +6,41 @@
 #' one loaded runtime share one runtime environment.
 #'
 #' Weights the model keeps in external data files are read from the model's
-#' folder; a model naming a data file outside that folder is refused.
+#' folder. They may be symbolic links, as in the Hugging Face hub's cache
+#' (`snapshots/<revision>/model.onnx` and its data file linking into
+#' `blobs/`), as long as each leads to a file in the model's folder or in the
+#' folder the model file itself links into; a model naming a data file
+#' anywhere else is refused. Only regular files are read: a named pipe, device
+#' or folder given as the model or as a data file is reported as such.
+#'
+#' @section Execution providers:
+#' Each provider other than the CPU needs an ONNX Runtime built with it, and
+#' the runtime itself reports a provider it lacks ("XNNPACK execution provider
+#' is not supported in this build"; for CUDA, "Failed to load shared library"
+#' when the runtime's CUDA provider library or NVIDIA's libraries are
+#' missing). The runtimes [onnx_install()] downloads are CPU builds.
+#' * `"cpu"`: nothing; every runtime has it.
+#' * `"cuda"`: a GPU build of ONNX Runtime for Linux or Windows (the
+#'   `onnxruntime-linux-x64-gpu` and `onnxruntime-win-x64-gpu` releases), an
+#'   NVIDIA GPU with its driver, and the CUDA and cuDNN libraries of the
+#'   versions that runtime release names, where the loader finds them.
+#'   Selected through the runtime's own CUDA entry, with its default options
+#'   (device 0).
+#' * `"coreml"`: macOS on Apple hardware with a runtime built with CoreML (the
+#'   official macOS releases are). Models are compiled to ML Programs for the
+#'   CPU and the Neural Engine; give `cache_dir` to keep the compiled form.
+#' * `"xnnpack"`: a runtime built with XNNPACK (`--use_xnnpack`); the official
+#'   desktop releases are not.
+#' * `"openvino"`: a runtime built with Intel's OpenVINO provider, with the
+#'   OpenVINO libraries it was built against; Intel hardware.
+#' * Any other name is handed to the runtime unchanged: the runtime's own
+#'   provider names such as `"DML"` (DirectML builds for Windows) or `"QNN"`.
 #'
 #' @param model Path to an `.onnx` model file.
 #' @param threads Number of threads the session may use for one operator and
-#'   across operators, or `NULL` for the runtime's default (one per core).
+#'   across operators, or `NULL` for the runtime's default (one per core). At
+#'   most 8192, more logical processors than any system Linux or Windows runs
+#'   on.
 #' @param optimization Graph optimisations to apply when the session is
 #'   created: `"all"` (the default), `"basic"` (those that keep the graph's
 #'   semantics on every provider: constant folding, redundant node removal) or
@@ -18,13 +48,14 @@
 #' @param provider The execution provider: `"cpu"` (the default, always
 #'   available), `"cuda"`, `"coreml"`, `"xnnpack"`, `"openvino"`, or any other
 #'   name the runtime accepts. Providers other than the CPU need a runtime
-#'   built with them; the runtime falls back to the CPU for the operators a
-#'   provider can't run.
+#'   built with them (see the section below); the runtime falls back to the
+#'   CPU for the operators a provider can't run.
 #' @param cache_dir A folder where providers that compile the model (CoreML)
 #'   keep the compiled form between sessions, or `NULL` for none. It is created
 #'   if needed.
 #' @returns An object of class `quarn_session`: a list with the session
-#'   `handle`, the `model` path, the `provider`, and the `inputs` and `outputs`
+#'   `handle`, the `model` path (made absolute, with its links kept as
+#'   given), the `provider`, and the `inputs` and `outputs`
 #'   data frames described in [onnx_inputs()].
 #' @seealso [onnx_inputs()] for the inputs and outputs a session has,
 #'   [onnx_run()] to run it.
@@ -39,7 +70,7 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
                          provider = "cpu", cache_dir = NULL) {
   call <- sys.call()
   check_string(model)
-  if (!is.null(threads)) check_count(threads)
+  if (!is.null(threads)) check_threads(threads, call = call)
   optimization <- check_choice(optimization, c("all", "basic", "none"))
   check_string(provider)
   check_optional_string(cache_dir)
@@ -73,8 +104,28 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
   )
 }
 
+# More threads than this is a slip: each one is started up front and spins
+# while it waits. The native side refuses more as well.
+max_threads <- 8192L
+
+check_threads <- function(threads, call) {
+  check_count(threads, call = call)
+  if (threads > max_threads) {
+    quarn_abort(
+      c(
+        sprintf("`threads` must be at most %d, not %s.", max_threads, format(threads)),
+        i = "Leave it `NULL` for the runtime's default of one thread per core."
+      ),
+      call = call
+    )
+  }
+}
+
+# The path made absolute but not resolved: a model that is a symbolic link (as
+# in the Hugging Face cache) finds its data files beside the link, not beside
+# what it links to.
 check_model_file <- function(model, call = NULL) {
-  path <- normalizePath(path.expand(model), mustWork = FALSE)
+  path <- absolute_path(path.expand(model))
   if (dir.exists(path)) {
     quarn_abort(
       c(
@@ -96,6 +147,10 @@ check_model_file <- function(model, call = NULL) {
     )
   }
   path
+}
+
+absolute_path <- function(path) {
+  if (is_absolute_path(path)) path else file.path(getwd(), path)
 }
 
 # One environment per loaded runtime; a new load makes a new one.

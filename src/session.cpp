@@ -174,11 +174,21 @@ void check_external_data_unchanged(const quarn::mapped_files* files,
   }
 }
 
+// The generic entry knows no CUDA: it has its own, with its own options object. A
+// runtime built without CUDA says so here, and one that can't find its CUDA provider
+// library or NVIDIA's libraries says "Failed to load shared library": what a user
+// needs then is not in the runtime's message.
 void append_cuda(Ort::SessionOptions& options) {
-  // The generic entry knows no CUDA: it has its own, with its own options object.
-  // A runtime built without CUDA says so here.
-  Ort::CUDAProviderOptions cuda;
-  options.AppendExecutionProvider_CUDA_V2(*cuda);
+  try {
+    Ort::CUDAProviderOptions cuda;
+    options.AppendExecutionProvider_CUDA_V2(*cuda);
+  } catch (const Ort::Exception& error) {
+    throw Ort::Exception(
+        std::string(error.what()) +
+            " (the CUDA provider needs a GPU build of ONNX Runtime with its CUDA provider "
+            "library, and NVIDIA's CUDA and cuDNN libraries; see ?onnx_session)",
+        error.GetOrtErrorCode());
+  }
 }
 
 void append_provider(Ort::SessionOptions& options, const std::string& provider,

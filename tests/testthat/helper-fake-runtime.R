@@ -79,6 +79,12 @@ fake_set_editor <- function(available) {
   invisible(fake_runtime_call("fake_ort_set_editor", available))
 }
 
+# At the next CreateSession the fake first cuts or extends the file at `path` to
+# `size` bytes, as another program writing to it would, then reads the data.
+fake_resize_at_create <- function(path, size) {
+  invisible(fake_runtime_call("fake_ort_resize_at_create", path, as.double(size)))
+}
+
 # Objects created minus objects released since the last reset, per kind.
 fake_live <- function() {
   fake_runtime_call("fake_ort_live")

@@ -1,7 +1,8 @@
 # Runs `expr` in a fresh R process with quarn attached and returns its value as
 # character. For what only a new process shows: the state at start-up, preloaded
-# libraries, crashes that must not happen.
-callr_quarn <- function(expr, env = character()) {
+# libraries, crashes that must not happen. A process that runs past `timeout`
+# seconds is stopped, and that is an error too.
+callr_quarn <- function(expr, env = character(), timeout = 0) {
   script <- tempfile(fileext = ".R")
   result <- tempfile(fileext = ".rds")
   on.exit(unlink(c(script, result)))
@@ -15,7 +16,8 @@ callr_quarn <- function(expr, env = character()) {
   ), script)
   rscript <- file.path(R.home("bin"), "Rscript")
   env <- if (length(env)) paste0(names(env), "=", env) else character()
-  output <- system2(rscript, c("--vanilla", script), env = env, stdout = TRUE, stderr = TRUE)
+  output <- suppressWarnings(system2(rscript, c("--vanilla", script), env = env,
+                                     stdout = TRUE, stderr = TRUE, timeout = timeout))
   status <- attr(output, "status")
   if (!is.null(status) && status != 0) {
     stop("The R process failed (status ", status, "):\n", paste(output, collapse = "\n"),

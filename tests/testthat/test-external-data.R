@@ -1,12 +1,12 @@
-# Models whose tensors live in other files. quarn finds their locations by scanning
-# the model's bytes, reads each file itself and hands the bytes to the runtime from
-# memory. The fake runtime accepts any file as a model, so most cases below are raw
-# bytes holding location entries where the case needs them, and the fake's record
-# shows which files reached the runtime.
+# Models whose tensors live in other files. quarn finds their locations by walking
+# the model's structure, maps each file and hands the views to the runtime, which
+# copies the bytes. The fake runtime accepts any file as a model, so most cases below
+# are models written field by field, and the fake's record shows which files reached
+# the runtime.
 
 LOCATION_PREFIX <- c(as.raw(c(0x0a, 0x08)), charToRaw("location"), as.raw(0x12))
 
-# A "location" key-value entry as the scanner looks for it; `length` overrides the
+# The bytes of an external data entry with key "location"; `length` overrides the
 # encoded length, `value` may be raw to hold any bytes.
 location_entry <- function(value, length = NULL) {
   bytes <- if (is.raw(value)) value else charToRaw(value)
@@ -14,10 +14,26 @@ location_entry <- function(value, length = NULL) {
   c(LOCATION_PREFIX, length, bytes)
 }
 
-# Filler that holds no entry, standing in for the rest of a model.
-filler <- function(n = 16) {
-  as.raw(rep(0x2a, n))
+# A float tensor of 4 whose data lies elsewhere, as the entries (each one entry's
+# bytes) say.
+external_tensor <- function(entries, name = "w") {
+  c(pb_repeated_ints(1, 4), pb_int(2, 1), pb_string(8, name),
+    pb_repeated(13, as_message_list(entries)), pb_int(14, 1))
 }
+
+# A model whose main graph holds `graph` (fields of a GraphProto), followed by
+# `extra` model fields.
+model_bytes <- function(graph = raw(), extra = raw()) {
+  c(pb_int(1, 8), pb_message(7, graph), onnx_opset_imports(17), extra)
+}
+
+# A model with one initializer per location.
+naming <- function(...) {
+  tensors <- lapply(c(...), function(l) external_tensor(location_entry(l)))
+  model_bytes(pb_repeated(5, tensors))
+}
+
+attribute <- function(name, fields) c(pb_string(1, name), fields)
 
 # Writes `bytes` as dir/model_name and each of `files` (name = location, value = size)
 # below dir; returns the model path.
@@ -38,7 +54,8 @@ scan_model <- function(bytes, files = c(), dir = tempfile("scan-"),
 added_line <- function(files) {
   paste0(
     "AddExternalInitializersFromFilesInMemory n=", length(files),
-    paste0(" ", names(files), ":", files, collapse = "")
+    paste0(" ", names(files), ":", format(files, scientific = FALSE, trim = TRUE),
+           collapse = "")
   )
 }
 
@@ -60,6 +77,23 @@ nested_location <- function(n) {
   paste(c(rep(folder, depth), file), collapse = "/")
 }
 
+# Runs every case of a table on the fake: `bytes` is the model, `files` what lies
+# beside it, `added` the files expected to reach the runtime.
+expect_added <- function(cases) {
+  for (case in names(cases)) {
+    fake_reset()
+    model <- scan_model(cases[[case]]$bytes, cases[[case]]$files)
+    new_session(model)
+    expected <- if (length(cases[[case]]$added)) added_line(cases[[case]]$added)
+    expect_equal(external_calls(), expected %||% character(), label = case)
+    expect_true(paste("CreateSession", model) %in% fake_calls(), label = case)
+  }
+}
+
+skip_without_links <- function() {
+  if (.Platform$OS.type == "windows") skip("symbolic links need privileges on Windows")
+}
+
 # With a real runtime ----------------------------------------------------------
 
 test_that("weights in external files reach the runtime", {
@@ -76,11 +110,15 @@ test_that("weights in external files reach the runtime", {
                                  model_name = "model.onnx"),
     non_ascii_name = list(dir = file.path(root, "utf8"),
                           locations = c("gewichte-\u00e4\u00f6.bin", "w.bin"),
-                          model_name = "model.onnx")
+                          model_name = "model.onnx"),
+    # Megabytes of weights: the views are read a few chunks at a time.
+    larger_than_the_read_window = list(dir = file.path(root, "large"),
+                                       locations = rep("weights.bin", 3), size = 2^19,
+                                       model_name = "model.onnx")
   )
-  x <- c(0.5, -1, 2, 4)
   for (case in names(cases)) {
     model <- do.call(model_external, cases[[case]])
+    x <- rep(c(0.5, -1, 2, 4), length.out = cases[[case]]$size %||% 4)
     session <- new_session(model)
     y <- run_session(session, list(x = x), 1L, "y")$y
     expect_equal(y, array(x + attr(model, "bias")), label = case)
@@ -96,15 +134,41 @@ test_that("a model path without a folder finds its data in the working directory
   expect_equal(y, array(c(1, 2, 3, 4) + attr(model, "bias")))
 })
 
+test_that("a metadata property named location is not a data file", {
+  local_runtime()
+  graph <- onnx_graph(
+    onnx_node("Identity", "x", "y"),
+    tensor_value("x", "float", list(1)),
+    tensor_value("y", "float", list(1))
+  )
+  model <- save_model(graph, onnx_temp_path(), metadata = list(location = "Berlin office"))
+  session <- new_session(model)
+  expect_equal(run_session(session, list(x = 3), 1L, "y")$y, array(3))
+})
+
+test_that("a tensor held by a node attribute finds its data too", {
+  local_runtime()
+  dir <- withr::local_tempdir()
+  offset <- append_external_tensor(file.path(dir, "c.bin"),
+                                   onnx_raw_data(c(10, 20), ONNX_TYPES[["float"]]), 8)
+  constant <- onnx_tensor("float", 2, external = list(location = "c.bin", offset = offset,
+                                                      length = 8))
+  graph <- onnx_graph(
+    list(onnx_node("Constant", character(), "c", onnx_attr_tensor("value", constant)),
+         onnx_node("Add", c("x", "c"), "y")),
+    tensor_value("x", "float", list(2)),
+    tensor_value("y", "float", list(2))
+  )
+  model <- save_model(graph, file.path(dir, "model.onnx"))
+  session <- new_session(model)
+  expect_equal(run_session(session, list(x = c(1, 2)), 1L, "y")$y, array(c(11, 22)))
+})
+
 # What the scanner finds ---------------------------------------------------------
 
 test_that("each distinct location is handed over once, in order of first appearance", {
   local_fake_runtime()
-  model <- scan_model(
-    c(filler(), location_entry("b.bin"), filler(), location_entry("a.bin"),
-      location_entry("b.bin")),
-    files = c(b.bin = 12, a.bin = 40)
-  )
+  model <- scan_model(naming("b.bin", "a.bin", "b.bin"), files = c(b.bin = 12, a.bin = 40))
   new_session(model)
   # The fake checks at CreateSession that the buffers still hold the bytes it was
   # given, so a clean CreateSession line also shows they outlived the hand-over.
@@ -116,60 +180,167 @@ test_that("each distinct location is handed over once, in order of first appeara
   ))
 })
 
-test_that("location lengths are read as varints and kept within bounds", {
+test_that("location entries are read as protocol buffers read them", {
   local_fake_runtime()
   long_ok <- nested_location(1023)
   too_long <- nested_location(1024)
   name_200 <- paste0(strrep("n", 196), ".bin")
-  # A file name with a whole location entry in it.
-  holding_entry <- paste0("x", rawToChar(location_entry("a.bin")))
-  cases <- list(
-    longest = list(bytes = location_entry(long_ok), files = setNames(8, long_ok),
+  entries <- function(...) model_bytes(pb_message(5, external_tensor(list(...))))
+  expect_added(list(
+    longest = list(bytes = naming(long_ok), files = setNames(8, long_ok),
                    added = setNames(8, long_ok)),
-    too_long = list(bytes = location_entry(too_long), files = setNames(8, too_long),
-                    added = c()),
+    too_long = list(bytes = naming(too_long), files = setNames(8, too_long), added = c()),
     two_byte_length = list(
-      bytes = location_entry(name_200, length = as.raw(c(0xc8, 0x01))),
+      bytes = entries(location_entry(name_200, length = as.raw(c(0xc8, 0x01)))),
       files = setNames(3, name_200), added = setNames(3, name_200)
     ),
-    # Not minimal, but five bytes is still a length.
+    # Not minimal, but a varint all the same.
     five_byte_length = list(
-      bytes = location_entry("a.bin", length = as.raw(c(0x85, 0x80, 0x80, 0x80, 0x00))),
+      bytes = entries(location_entry("a.bin", length = as.raw(c(0x85, 0x80, 0x80, 0x80, 0x00)))),
       files = c(a.bin = 5), added = c(a.bin = 5)
     ),
-    # An empty value is skipped and the scan goes on right after its length.
     empty_then_another = list(
-      bytes = c(location_entry(""), location_entry("a.bin")),
+      bytes = entries(location_entry(""), location_entry("a.bin")),
       files = c(a.bin = 5), added = c(a.bin = 5)
     ),
-    # A value running past the end ends the scan: the entry inside it is not data.
-    past_the_end = list(
-      bytes = c(LOCATION_PREFIX, as.raw(100), location_entry("a.bin")),
-      files = c(a.bin = 5), added = c()
+    value_before_key = list(
+      bytes = entries(c(pb_string(2, "a.bin"), pb_string(1, "location"))),
+      files = c(a.bin = 5), added = c(a.bin = 5)
     ),
-    # Values are skipped whole, used or not, so entries inside them don't count.
-    inside_an_ignored_value = list(
-      bytes = location_entry(c(location_entry("a.bin"), filler(1024 - 17))),
-      files = c(a.bin = 5), added = c()
+    # A field given twice keeps its last value.
+    last_value_counts = list(
+      bytes = entries(c(location_entry("x.bin"), pb_string(2, "a.bin"))),
+      files = c(a.bin = 5), added = c(a.bin = 5)
     ),
-    inside_a_used_value = list(
-      bytes = location_entry(holding_entry),
-      files = setNames(c(7, 5), c(holding_entry, "a.bin")),
-      added = setNames(7, holding_entry)
+    other_keys = list(
+      bytes = entries(c(pb_string(1, "offset"), pb_string(2, "a.bin")),
+                      c(pb_string(1, "Location"), pb_string(2, "b.bin"))),
+      files = c(a.bin = 5, b.bin = 5), added = c()
     ),
-    empty_file = list(bytes = raw(), files = c(a.bin = 5), added = c()),
-    prefix_alone = list(bytes = LOCATION_PREFIX, files = c(), added = c()),
-    prefix_at_the_end = list(bytes = c(filler(), LOCATION_PREFIX), files = c(),
-                             added = c())
-  )
-  for (case in names(cases)) {
-    fake_reset()
-    model <- scan_model(cases[[case]]$bytes, cases[[case]]$files)
-    new_session(model)
-    expected <- if (length(cases[[case]]$added)) added_line(cases[[case]]$added)
-    expect_equal(external_calls(), expected %||% character(), label = case)
-    expect_true(paste("CreateSession", model) %in% fake_calls(), label = case)
+    # A value holding a whole entry is a name like any other.
+    entry_inside_a_value = list(
+      bytes = naming(paste0("x", rawToChar(location_entry("a.bin")))),
+      files = setNames(c(7, 5), c(paste0("x", rawToChar(location_entry("a.bin"))), "a.bin")),
+      added = setNames(7, paste0("x", rawToChar(location_entry("a.bin"))))
+    ),
+    empty_file = list(bytes = raw(), files = c(a.bin = 5), added = c())
+  ))
+})
+
+test_that("only the tensors the runtime loads name data files", {
+  local_fake_runtime()
+  tensor <- function(location) external_tensor(location_entry(location))
+  entry_field <- pb_bytes(13, location_entry("z.bin"))
+  graph_of <- function(...) pb_repeated(5, list(...))
+  node_with <- function(attribute) onnx_node("If", "c", "y", list(attribute))
+  sparse <- function(values, indices) c(pb_message(1, values), pb_message(2, indices))
+  nested_graph <- function(depth, inner) {
+    for (i in seq_len(depth)) {
+      inner <- pb_message(1, node_with(attribute("g", pb_message(6, inner))))
+    }
+    inner
   }
+  files <- c(a.bin = 5, b.bin = 6, z.bin = 7)
+  expect_added(list(
+    initializer = list(bytes = model_bytes(graph_of(tensor("a.bin"))), files = files,
+                       added = c(a.bin = 5)),
+    sparse_values_and_indices = list(
+      bytes = model_bytes(pb_message(15, sparse(tensor("a.bin"), tensor("b.bin")))),
+      files = files, added = c(a.bin = 5, b.bin = 6)
+    ),
+    constant_value = list(
+      bytes = model_bytes(pb_message(1, node_with(attribute("value", pb_message(5, tensor("a.bin")))))),
+      files = files, added = c(a.bin = 5)
+    ),
+    attribute_tensors_and_sparse = list(
+      bytes = model_bytes(pb_message(1, node_with(attribute("t", c(
+        pb_message(10, tensor("a.bin")),
+        pb_message(22, sparse(tensor("b.bin"), tensor("b.bin"))),
+        pb_message(23, sparse(tensor("z.bin"), tensor("a.bin")))
+      ))))),
+      files = files, added = c(a.bin = 5, b.bin = 6, z.bin = 7)
+    ),
+    subgraphs = list(
+      bytes = model_bytes(c(
+        pb_message(1, node_with(attribute("then_branch", pb_message(6, graph_of(tensor("a.bin")))))),
+        pb_message(1, node_with(attribute("body", pb_message(11, graph_of(tensor("b.bin"))))))
+      )),
+      files = files, added = c(a.bin = 5, b.bin = 6)
+    ),
+    deep_subgraph = list(bytes = model_bytes(nested_graph(25, graph_of(tensor("a.bin")))),
+                         files = files, added = c(a.bin = 5)),
+    # Deeper than protocol buffers nest: the runtime refuses the model itself.
+    too_deep = list(bytes = model_bytes(nested_graph(40, graph_of(tensor("a.bin")))),
+                    files = files, added = c()),
+    model_function = list(
+      bytes = model_bytes(extra = pb_message(25, c(
+        pb_string(1, "f"),
+        pb_message(7, node_with(attribute("value", pb_message(5, tensor("a.bin"))))),
+        pb_message(11, attribute("default", pb_message(5, tensor("b.bin"))))
+      ))),
+      files = files, added = c(a.bin = 5, b.bin = 6)
+    ),
+    model_metadata = list(
+      bytes = model_bytes(extra = onnx_string_entries(14, list(location = "Berlin office"))),
+      files = files, added = c()
+    ),
+    graph_node_and_tensor_metadata = list(
+      bytes = model_bytes(c(
+        onnx_string_entries(16, list(location = "z.bin")),
+        pb_message(1, c(onnx_node("Identity", "x", "y"),
+                        onnx_string_entries(9, list(location = "z.bin")))),
+        pb_message(5, c(pb_int(2, 1), onnx_string_entries(16, list(location = "z.bin"))))
+      )),
+      files = files, added = c()
+    ),
+    entry_bytes_elsewhere = list(
+      bytes = model_bytes(
+        c(pb_message(1, node_with(onnx_attr_string("s", rawToChar(entry_field)))),
+          pb_message(5, c(pb_int(2, 1), pb_bytes(9, entry_field)))),
+        extra = pb_bytes(6, entry_field)
+      ),
+      files = files, added = c()
+    ),
+    training_graph = list(
+      bytes = model_bytes(extra = pb_message(20, pb_message(1, graph_of(tensor("a.bin"))))),
+      files = files, added = c()
+    )
+  ))
+})
+
+test_that("malformed models end the walk without harm", {
+  local_fake_runtime()
+  tensor_a <- pb_message(5, external_tensor(location_entry("a.bin")))
+  unknown_fields <- c(
+    pb_int(99, 5), c(pb_key(98, 1), as.raw(1:8)), c(pb_key(97, 5), as.raw(1:4)),
+    c(pb_key(96, 3), pb_int(1, 7), pb_key(95, 3), pb_key(95, 4), pb_key(96, 4)),
+    pb_int(7, 3)  # the graph's number with another wire type: an unknown field
+  )
+  files <- c(a.bin = 5, b.bin = 6)
+  expect_added(list(
+    unknown_fields_of_every_kind = list(bytes = c(unknown_fields, model_bytes(tensor_a)),
+                                        files = files, added = c(a.bin = 5)),
+    # The runtime reports such models itself.
+    graph_cut_short = list(bytes = head(pb_message(7, tensor_a), -5), files = files,
+                           added = c()),
+    # What came before the fault counts all the same.
+    length_past_the_end = list(bytes = c(model_bytes(tensor_a), pb_key(7, 2), as.raw(100)),
+                               files = files, added = c(a.bin = 5)),
+    field_number_zero = list(bytes = c(as.raw(0x02), model_bytes(tensor_a)), files = files,
+                             added = c()),
+    unopened_group_end = list(bytes = c(pb_key(5, 4), model_bytes(tensor_a)), files = files,
+                              added = c()),
+    mismatched_group_end = list(bytes = c(pb_key(5, 3), pb_key(6, 4), model_bytes(tensor_a)),
+                                files = files, added = c()),
+    ten_byte_varint = list(bytes = c(pb_key(99, 0), as.raw(c(rep(0xff, 9), 0x01)),
+                                     model_bytes(tensor_a)),
+                           files = files, added = c(a.bin = 5)),
+    eleven_byte_varint = list(bytes = c(pb_key(99, 0), as.raw(c(rep(0xff, 10), 0x01)),
+                                        model_bytes(tensor_a)),
+                              files = files, added = c()),
+    random_bytes = list(bytes = readBin(model_random_bytes(4096), "raw", 4096), files = files,
+                        added = c())
+  ))
 })
 
 test_that("a model without external data registers none", {
@@ -183,34 +354,22 @@ test_that("a model without external data registers none", {
 test_that("a missing file is named by its joined path before the provider is set up", {
   local_fake_runtime()
   dir <- tempfile("missing-")
-  metadata_model <- file.path(dir, "meta", "model.onnx")
-  dir.create(dirname(metadata_model), recursive = TRUE)
-  graph <- onnx_graph(
-    onnx_node("Identity", "x", "y"),
-    onnx_value_info("x", onnx_tensor_type("float", list(1))),
-    onnx_value_info("y", onnx_tensor_type("float", list(1)))
-  )
-  write_onnx(onnx_model(graph, metadata = list(location = "meta.bin")), metadata_model)
-
   cases <- list(
     only_file = list(
-      model = scan_model(location_entry("gone.bin"), dir = file.path(dir, "a")),
+      model = scan_model(naming("gone.bin"), dir = file.path(dir, "a")),
       missing = file.path(dir, "a", "gone.bin")
     ),
     second_of_two = list(
-      model = scan_model(c(location_entry("here.bin"), location_entry("sub/gone.bin")),
+      model = scan_model(naming("here.bin", "sub/gone.bin"),
                          files = c(here.bin = 4), dir = file.path(dir, "b")),
       missing = file.path(dir, "b", "sub", "gone.bin")
     ),
     # The folder ends at a backslash as much as at a slash.
     backslash_folder = list(
-      model = scan_model(location_entry("gone.bin"), dir = file.path(dir, "c"),
+      model = scan_model(naming("gone.bin"), dir = file.path(dir, "c"),
                          model_name = "d\\model.onnx"),
       missing = file.path(dir, "c", "d\\gone.bin")
-    ),
-    # Any "location" entry counts, a metadata property as much as a tensor's.
-    metadata_property = list(model = metadata_model,
-                             missing = file.path(dir, "meta", "meta.bin"))
+    )
   )
   for (case in names(cases)) {
     fake_reset()
@@ -228,7 +387,7 @@ test_that("a missing file is named by its joined path before the provider is set
 
 test_that("a missing file is looked for in the working directory when the model path has no folder", {
   local_fake_runtime()
-  model <- scan_model(location_entry("gone.bin"))
+  model <- scan_model(naming("gone.bin"))
   withr::local_dir(dirname(model))
   expect_error(new_session("model.onnx"),
                "Model references external data file not found: gone.bin", fixed = TRUE)
@@ -245,7 +404,7 @@ test_that("locations leading outside the model's folder are refused before any f
   for (case in names(refused)) {
     fake_reset()
     # The missing file comes first: refusing must not wait for files to be read.
-    model <- scan_model(c(location_entry("first.bin"), location_entry(refused[[case]])))
+    model <- scan_model(naming("first.bin", refused[[case]]))
     expect_error(
       new_session(model),
       paste0("Model references external data file outside its folder: ", refused[[case]],
@@ -261,7 +420,7 @@ test_that("a location with a zero byte is refused: the path would end early", {
   local_fake_runtime()
   # "..", a zero byte, "x": the check sees one component, opening sees "..".
   value <- c(charToRaw(".."), as.raw(0), charToRaw("x"))
-  model <- scan_model(location_entry(value))
+  model <- scan_model(model_bytes(pb_message(5, external_tensor(location_entry(value)))))
   expect_error(new_session(model), "Model references external data file outside its folder",
                fixed = TRUE)
   expect_equal(external_calls(), character())
@@ -272,7 +431,7 @@ test_that("dots that are not a `..` component are allowed", {
   allowed <- c("a..b.bin", "data/..x/w.bin", "x../w.bin", "...", "./w.bin")
   for (location in allowed) {
     fake_reset()
-    model <- scan_model(location_entry(location), files = setNames(6, location))
+    model <- scan_model(naming(location), files = setNames(6, location))
     new_session(model)
     expect_equal(external_calls(), added_line(setNames(6, location)), label = location)
   }
@@ -280,25 +439,207 @@ test_that("dots that are not a `..` component are allowed", {
 
 test_that("the runtime refusing the data fails session creation and leaks nothing", {
   local_fake_runtime()
-  model <- scan_model(location_entry("w.bin"), files = c(w.bin = 8))
+  model <- scan_model(naming("w.bin"), files = c(w.bin = 8))
   fake_fail("AddExternalInitializersFromFilesInMemory", message = "no room for w.bin")
   expect_error(new_session(model), "no room for w.bin", fixed = TRUE)
   expect_false(any(grepl("^CreateSession ", fake_calls())))
   expect_nothing_left()
 })
 
-# On ext4 a directory opens as a stream whose size is 2^63 - 1: read as a file, it
-# ends in "std::bad_alloc" instead of a message about the location.
-test_that("a location naming a folder is reported as not found", {
+# Model folders as they are found: links, caches, special files -------------------
+
+# A model whose one weight lies in `location`, moved into place by `arrange`, which
+# gets the model's folder and a folder outside it. Returns the path to open.
+arranged_model <- function(arrange, location = "weights.bin") {
+  root <- tempfile("folders-")
+  outside <- file.path(root, "outside")
+  dir.create(outside, recursive = TRUE)
+  model <- model_external(dir = file.path(root, "model"), locations = location)
+  path <- arrange(dirname(model), outside) %||% model
+  structure(path, bias = attr(model, "bias"))
+}
+
+move_data <- function(dir, to, location = "weights.bin") {
+  dir.create(dirname(to), recursive = TRUE, showWarnings = FALSE)
+  stopifnot(file.rename(file.path(dir, location), to))
+}
+
+link <- function(target, at) {
+  stopifnot(file.symlink(target, at))
+}
+
+# Each case gives the expected output or the start of the expected error.
+folder_cases <- function() list(
+  # snapshots/<rev>/{model.onnx, weights.bin} link into blobs/, the model too.
+  hugging_face_cache = list(
+    arrange = function(dir, outside) {
+      cache <- file.path(dirname(dir), "hub")
+      snapshot <- file.path(cache, "snapshots", "rev1")
+      dir.create(snapshot, recursive = TRUE)
+      move_data(dir, file.path(cache, "blobs", "5f3e"))
+      stopifnot(file.rename(file.path(dir, "model.onnx"), file.path(cache, "blobs", "9ab2")))
+      link("../../blobs/9ab2", file.path(snapshot, "model.onnx"))
+      link("../../blobs/5f3e", file.path(snapshot, "weights.bin"))
+      file.path(snapshot, "model.onnx")
+    },
+    works = TRUE
+  ),
+  link_chain_ending_inside = list(
+    arrange = function(dir, outside) {
+      move_data(dir, file.path(dir, "store", "real.bin"))
+      link("store/hop.bin", file.path(dir, "weights.bin"))
+      link("real.bin", file.path(dir, "store", "hop.bin"))
+      NULL
+    },
+    works = TRUE
+  ),
+  dots_in_a_link_leading_back_in = list(
+    arrange = function(dir, outside) {
+      move_data(dir, file.path(dir, "store", "w.bin"))
+      link(file.path("..", basename(dir), "store", "w.bin"), file.path(dir, "weights.bin"))
+      NULL
+    },
+    works = TRUE
+  ),
+  dots_in_a_link_leading_out = list(
+    arrange = function(dir, outside) {
+      move_data(dir, file.path(outside, "w.bin"))
+      link("../outside/w.bin", file.path(dir, "weights.bin"))
+      NULL
+    },
+    error = "Model references external data file outside its folder: weights.bin. It leads to"
+  ),
+  link_to_a_file_outside = list(
+    arrange = function(dir, outside) {
+      move_data(dir, file.path(outside, "secret"))
+      link(file.path(outside, "secret"), file.path(dir, "weights.bin"))
+      NULL
+    },
+    error = "Model references external data file outside its folder: weights.bin. It leads to"
+  ),
+  link_to_a_folder_outside = list(
+    location = "data/weights.bin",
+    arrange = function(dir, outside) {
+      move_data(dir, file.path(outside, "weights.bin"), "data/weights.bin")
+      unlink(file.path(dir, "data"), recursive = TRUE)
+      link(outside, file.path(dir, "data"))
+      NULL
+    },
+    error = "Model references external data file outside its folder: data/weights.bin. It leads to"
+  ),
+  link_to_dev_zero = list(
+    arrange = function(dir, outside) {
+      unlink(file.path(dir, "weights.bin"))
+      link("/dev/zero", file.path(dir, "weights.bin"))
+      NULL
+    },
+    error = "Model references external data file outside its folder: weights.bin. It leads to /dev/zero"
+  ),
+  folder_as_data = list(
+    arrange = function(dir, outside) {
+      unlink(file.path(dir, "weights.bin"))
+      dir.create(file.path(dir, "weights.bin"))
+      NULL
+    },
+    error = "is a directory."
+  ),
+  empty_data_file = list(
+    arrange = function(dir, outside) {
+      unlink(file.path(dir, "weights.bin"))
+      file.create(file.path(dir, "weights.bin"))
+      NULL
+    },
+    # The runtime's own words: the tensor lies past the end.
+    error = "out of bounds"
+  ),
+  # A terabyte that takes no room: only the tensor's own bytes are ever read.
+  sparse_huge_file = list(
+    arrange = function(dir, outside) {
+      status <- system2("truncate", c("-s", "1T", shQuote(file.path(dir, "weights.bin"))))
+      if (status != 0) skip("`truncate` can't make a sparse file here")
+      NULL
+    },
+    works = TRUE
+  )
+)
+
+test_that("models in folders of links load, and links out of the folder are refused", {
+  skip_without_links()
+  local_runtime()
+  for (case_name in names(folder_cases())) {
+    case <- folder_cases()[[case_name]]
+    model <- arranged_model(case$arrange, case$location %||% "weights.bin")
+    if (isTRUE(case$works)) {
+      session <- new_session(model)
+      y <- run_session(session, list(x = c(1, 2, 3, 4)), 1L, "y")$y
+      expect_equal(y, array(c(1, 2, 3, 4) + attr(model, "bias")), label = case_name)
+    } else {
+      expect_error(new_session(model), case$error, fixed = TRUE, label = case_name)
+    }
+  }
+})
+
+test_that("special files as model or data are refused without blocking", {
+  skip_on_os("windows")
+  fifo_dir <- withr::local_tempdir()
+  fifo <- file.path(fifo_dir, "pipe")
+  if (system2("mkfifo", shQuote(fifo)) != 0) skip("`mkfifo` can't make a pipe here")
+  data_model <- model_external(dir = file.path(fifo_dir, "model"), locations = "weights.bin")
+  unlink(file.path(dirname(data_model), "weights.bin"))
+  stopifnot(system2("mkfifo", shQuote(file.path(dirname(data_model), "weights.bin"))) == 0)
+  runtime <- test_runtime_path()
+
+  # In a process of its own with a deadline: a read of a pipe would never return.
+  errors <- callr_quarn(
+    substitute({
+      stopifnot(onnx_load_lib(RUNTIME))
+      env <- onnx_create_env()
+      vapply(PATHS, function(path) {
+        tryCatch({
+          onnx_create_session(env, path, "cpu", "", 0L, 99L)
+          "no error"
+        }, error = conditionMessage)
+      }, "")
+    }, list(RUNTIME = runtime, PATHS = c(pipe_model = fifo, pipe_data = data_model,
+                                         device_model = "/dev/zero"))),
+    timeout = 60
+  )
+  expect_equal(errors[["pipe_model"]], paste0(
+    "Failed to read model file: ", fifo, " is a named pipe (FIFO), not a regular file."
+  ))
+  expect_equal(errors[["pipe_data"]], paste0(
+    "Model references external data file that is not a regular file: ",
+    dirname(data_model), "/weights.bin is a named pipe (FIFO)."
+  ))
+  expect_equal(errors[["device_model"]], paste0(
+    "Failed to read model file: /dev/zero is a character device, not a regular file."
+  ))
+})
+
+# Files that change while the runtime reads them --------------------------------
+
+test_that("a data file that shrinks or grows while it is read is reported, never a crash", {
   local_fake_runtime()
-  for (location in c("sub", "sub/.")) {
-    model <- scan_model(location_entry(location), files = c("sub/inner.bin" = 1))
+  size <- 3000000L
+  cases <- c(emptied = 0, cut_in_the_middle = 1234567, cut_at_the_last_page = size - 10,
+             grown = size + 4096)
+  for (case in names(cases)) {
+    fake_reset()
+    model <- scan_model(naming("small.bin", "big.bin"), files = c(small.bin = 10, big.bin = size))
+    data <- file.path(dirname(model), "big.bin")
+    fake_resize_at_create(data, cases[[case]])
     expect_error(
       new_session(model),
-      paste0("Model references external data file not found: ", dirname(model), "/",
-             location),
-      fixed = TRUE, label = location
+      paste0("Model references external data file that changed size while the session was ",
+             "being created: ", data, "."),
+      fixed = TRUE, label = case
     )
+    expect_nothing_left()
   }
-  expect_nothing_left()
+  # The same files, left alone, are read whole and intact through the window.
+  fake_reset()
+  model <- scan_model(naming("small.bin", "big.bin"), files = c(small.bin = 10, big.bin = size))
+  new_session(model)
+  expect_equal(external_calls(), added_line(c(small.bin = 10, big.bin = size)))
+  expect_true(paste("CreateSession", model) %in% fake_calls())
 })

@@ -28,6 +28,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #define FAKE_API_VERSION 25
 #define FAKE_VERSION_STRING "1.99.0-fake"
@@ -47,6 +48,9 @@
   X(SetInterOpNumThreads, 1)                     \
   X(SetSessionGraphOptimizationLevel, 1)         \
   X(SessionOptionsAppendExecutionProvider, 1)    \
+  X(CreateCUDAProviderOptions, 1)                \
+  X(SessionOptionsAppendExecutionProvider_CUDA_V2, 1) \
+  X(ReleaseCUDAProviderOptions, 0)               \
   X(AddExternalInitializersFromFilesInMemory, 1) \
   X(ReleaseSessionOptions, 0)                    \
   X(CreateSession, 1)                            \
@@ -101,6 +105,7 @@ enum kind {
   K_VALUE_INFO,
   K_MEMORY_INFO,
   K_ALLOCATION,
+  K_CUDA_OPTIONS,
   K_COUNTED,
   /* A tensor view lives inside its type info and is never released alone. */
   K_TENSOR_INFO = K_COUNTED
@@ -108,7 +113,8 @@ enum kind {
 
 static const char* const kind_names[K_COUNTED] = {
     "Status",   "Env",       "SessionOptions", "Session",
-    "TypeInfo", "ValueInfo", "MemoryInfo",     "Allocation"};
+    "TypeInfo", "ValueInfo", "MemoryInfo",     "Allocation",
+    "CUDAProviderOptions"};
 
 #define FAKE_MAGIC 0x0f4c0a7eu
 
@@ -325,6 +331,11 @@ static void ORT_API_CALL fake_ReleaseEnv(OrtEnv* env) NO_EXCEPTION {
 /* Byte sum of an external data buffer: taken when the buffer is registered and
    again at CreateSession, which is when the runtime reads it. A mismatch means
    the package let the buffer go before the session was made. */
+
+/* A file to resize when CreateSession starts, standing in for another program
+   writing to an external data file while the runtime reads it. */
+static char* resize_path;
+static long long resize_to = -1;
 static uint64_t byte_sum(const char* p, size_t n) {
   uint64_t s = 0;
   for (size_t i = 0; i < n; i++) s += (unsigned char)p[i];
@@ -393,6 +404,29 @@ static OrtStatus* ORT_API_CALL fake_SessionOptionsAppendExecutionProvider(
   return st;
 }
 
+struct OrtCUDAProviderOptionsV2 {
+  struct header h;
+};
+
+static OrtStatus* ORT_API_CALL
+fake_CreateCUDAProviderOptions(OrtCUDAProviderOptionsV2** out) NO_EXCEPTION {
+  OrtStatus* st = enter(E_CreateCUDAProviderOptions, out ? NULL : "!null-out", "");
+  if (st) return st;
+  *out = new_object(sizeof **out, K_CUDA_OPTIONS);
+  return NULL;
+}
+
+static OrtStatus* ORT_API_CALL fake_SessionOptionsAppendExecutionProvider_CUDA_V2(
+    OrtSessionOptions* o, const OrtCUDAProviderOptionsV2* cuda) NO_EXCEPTION {
+  return enter(E_SessionOptionsAppendExecutionProvider_CUDA_V2,
+               first_bad(check(o, K_SESSION_OPTIONS), check(cuda, K_CUDA_OPTIONS)), "");
+}
+
+static void ORT_API_CALL fake_ReleaseCUDAProviderOptions(OrtCUDAProviderOptionsV2* cuda)
+    NO_EXCEPTION {
+  release(E_ReleaseCUDAProviderOptions, cuda, K_CUDA_OPTIONS, "");
+}
+
 static OrtStatus* ORT_API_CALL fake_AddExternalInitializersFromFilesInMemory(
     OrtSessionOptions* o, const ORTCHAR_T* const* names, char* const* buffers,
     const size_t* lengths, size_t n) NO_EXCEPTION {
@@ -458,9 +492,20 @@ static OrtStatus* ORT_API_CALL fake_CreateSession(const OrtEnv* env,
   if (!bad && out == NULL) bad = "!null-out";
   if (!bad && path == NULL) bad = "!null-path";
   char* changed = NULL;
+  int resized = 0;
+  if (!bad && resize_path != NULL) {
+    FILE* file = fopen(resize_path, "r+b");
+    if (file == NULL) abort();
+    if (ftruncate(fileno(file), (off_t)resize_to) != 0) abort();
+    fclose(file);
+    free(resize_path);
+    resize_path = NULL;
+    resized = 1;
+  }
   for (size_t i = 0; !bad && i < o->n_files; i++) {
     const struct external_file* f = &o->files[i];
-    if (byte_sum(f->buffer, f->length) != f->sum) {
+    /* Read all the same: a shrunk file's pages must not crash the reader. */
+    if (byte_sum(f->buffer, f->length) != f->sum && !resized) {
       changed = format("!external-data-changed:%s", f->name);
       bad = changed;
     }
@@ -879,6 +924,9 @@ static void build_tables(void) {
   SET(SetInterOpNumThreads);
   SET(SetSessionGraphOptimizationLevel);
   SET(SessionOptionsAppendExecutionProvider);
+  SET(CreateCUDAProviderOptions);
+  SET(SessionOptionsAppendExecutionProvider_CUDA_V2);
+  SET(ReleaseCUDAProviderOptions);
   SET(AddExternalInitializersFromFilesInMemory);
   SET(ReleaseSessionOptions);
   SET(CreateSession);
@@ -930,6 +978,9 @@ SEXP fake_ort_reset(void) {
   for (int i = 0; i < n_rules; i++) free(rules[i].message);
   n_rules = 0;
   editor_available = 1;
+  free(resize_path);
+  resize_path = NULL;
+  resize_to = -1;
   generation++;
   return R_NilValue;
 }
@@ -974,6 +1025,17 @@ SEXP fake_ort_set_editor(SEXP available) {
   return R_NilValue;
 }
 
+SEXP fake_ort_resize_at_create(SEXP path, SEXP size) {
+  if (!Rf_isString(path) || Rf_length(path) != 1 || STRING_ELT(path, 0) == NA_STRING)
+    Rf_error("`path` must be a single string");
+  double to = Rf_asReal(size);
+  if (ISNAN(to) || to < 0) Rf_error("`size` must be a size in bytes");
+  free(resize_path);
+  resize_path = format("%s", Rf_translateChar(STRING_ELT(path, 0)));
+  resize_to = (long long)to;
+  return R_NilValue;
+}
+
 SEXP fake_ort_live(void) {
   SEXP out = PROTECT(Rf_allocVector(INTSXP, K_COUNTED));
   SEXP names = PROTECT(Rf_allocVector(STRSXP, K_COUNTED));
@@ -992,6 +1054,7 @@ static const R_CallMethodDef call_entries[] = {
     {"fake_ort_fail", (DL_FUNC)&fake_ort_fail, 3},
     {"fake_ort_set_editor", (DL_FUNC)&fake_ort_set_editor, 1},
     {"fake_ort_live", (DL_FUNC)&fake_ort_live, 0},
+    {"fake_ort_resize_at_create", (DL_FUNC)&fake_ort_resize_at_create, 2},
     {NULL, NULL, 0}};
 
 void R_init_fake_ort(DllInfo* dll) {
