@@ -3,7 +3,7 @@
 
 scrub_session <- function(x) {
   x <- gsub(paste0(tempdir(), "/[^/ ']+"), "<tmp>", x)
-  x <- gsub(normalizePath(quarn_example("iris.onnx")), "<extdata>/iris.onnx", x, fixed = TRUE)
+  x <- gsub(quarn_example("iris.onnx"), "<extdata>/iris.onnx", x, fixed = TRUE)
   x <- gsub(getwd(), "<wd>", x, fixed = TRUE)
   gsub("ONNX Runtime [0-9.]+", "ONNX Runtime <version>", x)
 }
@@ -12,7 +12,7 @@ test_that("a session lists its inputs and outputs with readable types and NA for
   local_runtime()
   session <- onnx_session(quarn_example("iris.onnx"))
   expect_s3_class(session, "quarn_session")
-  expect_equal(session$model, normalizePath(quarn_example("iris.onnx")))
+  expect_equal(session$model, quarn_example("iris.onnx"))
   expect_equal(session$provider, "cpu")
 
   inputs <- onnx_inputs(session)
@@ -127,7 +127,8 @@ test_that("threads, optimisation, provider and cache folder reach the runtime", 
     options_of(threads = 3),
     c("SetIntraOpNumThreads 3", "SetSessionGraphOptimizationLevel 99")
   )
-  expect_match(options_of(provider = "cuda")[2], "'CUDA'", fixed = TRUE)
+  expect_equal(options_of(threads = 8192)[1], "SetIntraOpNumThreads 8192")
+  expect_equal(options_of(provider = "cuda")[2], "SessionOptionsAppendExecutionProvider_CUDA_V2")
 
   cache <- file.path(withr::local_tempdir(), "new", "cache")
   calls <- options_of(provider = "coreml", cache_dir = cache)
@@ -146,6 +147,8 @@ test_that("bad arguments are reported before the runtime is asked", {
     onnx_session(c(model, model))
     onnx_session(model, threads = 0)
     onnx_session(model, threads = 1.5)
+    onnx_session(model, threads = 8193)
+    onnx_session(model, threads = 2^31 - 1)
     onnx_session(model, optimization = "max")
     onnx_session(model, optimization = c("all", "none"))
     onnx_session(model, provider = NA)
@@ -153,4 +156,24 @@ test_that("bad arguments are reported before the runtime is asked", {
     onnx_inputs("model.onnx")
     onnx_outputs(list())
   })
+})
+
+test_that("a model is opened where its path says, links kept, so its data is found beside it", {
+  skip_on_os("windows")
+  local_runtime()
+  root <- withr::local_tempdir()
+  built <- model_external(dir = file.path(root, "build"), locations = "model.onnx_data")
+  # The Hugging Face cache: both files are links into blobs/.
+  snapshot <- file.path(root, "snapshots", "rev1")
+  dir.create(snapshot, recursive = TRUE)
+  dir.create(file.path(root, "blobs"))
+  file.rename(built, file.path(root, "blobs", "a1"))
+  file.rename(file.path(root, "build", "model.onnx_data"), file.path(root, "blobs", "b2"))
+  file.symlink("../../blobs/a1", file.path(snapshot, "model.onnx"))
+  file.symlink("../../blobs/b2", file.path(snapshot, "model.onnx_data"))
+
+  withr::local_dir(snapshot)
+  session <- onnx_session("model.onnx")
+  expect_equal(session$model, file.path(getwd(), "model.onnx"))
+  expect_equal(onnx_run(session, c(1, 2, 3, 4))$y, array(c(1, 2, 3, 4) + attr(built, "bias")))
 })
