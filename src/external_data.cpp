@@ -246,11 +246,12 @@ bool is_contained_location(const std::string& location) {
 }
 
 bool is_within_folder(const std::string& folder, const std::string& path) {
-  if (folder.empty() || path.size() <= folder.size()) return false;
-  if (path.compare(0, folder.size(), folder) != 0) return false;
-  // "/" and "C:\" end in a separator; other canonical folders do not.
-  return is_canonical_separator(folder.back()) ||
-         is_canonical_separator(path[folder.size()]);
+  if (folder.empty() || path.compare(0, folder.size(), folder) != 0) return false;
+  // "/" and "C:\" end in a separator; other canonical folders do not. Either way a
+  // name must follow.
+  const std::size_t rest = is_canonical_separator(folder.back()) ? folder.size()
+                                                                 : folder.size() + 1;
+  return path.size() > rest && is_canonical_separator(path[rest - 1]);
 }
 
 }  // namespace quarn

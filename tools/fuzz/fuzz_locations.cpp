@@ -1,6 +1,7 @@
-// libFuzzer target for the external data scan, the one parser that reads model bytes
+// libFuzzer target for the external data walk, the one parser that reads model bytes
 // before the runtime does. Besides memory errors it aborts on any broken promise of
-// external_data.h, checked here by code written independently of the scanner.
+// external_data.h, checked here by code written independently of the walker: a writer
+// of its own builds models around fuzzed values.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +12,6 @@
 #include "external_data.h"
 
 namespace {
-
-constexpr std::size_t prefix_size = sizeof(quarn::LOCATION_ENTRY_PREFIX);
 
 [[noreturn]] void fail(const char* what, const std::string& value) {
   std::fprintf(stderr, "\ninvariant broken: %s\nvalue (%zu bytes):", what, value.size());
@@ -25,48 +24,56 @@ void require(bool ok, const char* what, const std::string& value) {
   if (!ok) fail(what, value);
 }
 
-bool prefix_at(const std::uint8_t* data, std::size_t size, std::size_t at) {
-  if (size - at < prefix_size) return false;
-  for (std::size_t i = 0; i < prefix_size; ++i) {
-    if (data[at + i] != quarn::LOCATION_ENTRY_PREFIX[i]) return false;
+// ---- A protobuf writer of our own, to build models around fuzzed values ----
+
+std::string varint(std::uint64_t value) {
+  std::string out;
+  while (value >= 0x80) {
+    out += static_cast<char>((value & 0x7F) | 0x80);
+    value >>= 7;
   }
-  return true;
+  out += static_cast<char>(value);
+  return out;
 }
 
-// The length that follows a prefix ending at `at`: up to five base-128 bytes, the
-// fifth ending it whatever its high bit, as the scanner promises. Sets `after` to the
-// first byte of the value.
-bool length_at(const std::uint8_t* data, std::size_t size, std::size_t at,
-               std::uint64_t& length, std::size_t& after) {
-  length = 0;
-  for (std::size_t k = 0; k < 5; ++k) {
-    if (at + k == size) {
-      after = size;
-      return k > 0;
-    }
-    length |= static_cast<std::uint64_t>(data[at + k] & 0x7F) << (7 * k);
-    if (!(data[at + k] & 0x80) || k == 4) {
-      after = at + k + 1;
-      return true;
-    }
-  }
-  return false;
+std::string field(unsigned number, const std::string& bytes) {
+  return varint(number << 3 | 2) + varint(bytes.size()) + bytes;
 }
 
-// Whether `value` appears in the input as a whole entry: prefix, its length, itself.
-bool occurs_as_entry(const std::uint8_t* data, std::size_t size, const std::string& value) {
-  for (std::size_t at = 0; at + prefix_size < size; ++at) {
-    if (!prefix_at(data, size, at)) continue;
-    std::uint64_t length;
-    std::size_t after;
-    if (!length_at(data, size, at + prefix_size, length, after)) continue;
-    if (length != value.size() || size - after < value.size()) continue;
-    if (value.compare(0, std::string::npos, reinterpret_cast<const char*>(data + after),
-                      value.size()) == 0) {
-      return true;
-    }
-  }
-  return false;
+std::string entry(const std::string& key, const std::string& value) {
+  return field(1, key) + field(2, value);
+}
+
+// A model whose one initializer names `location`, with `extra` model fields.
+std::string model_naming(const std::string& location, const std::string& extra) {
+  const std::string tensor = field(8, "w") + field(13, entry("location", location));
+  return varint(1 << 3) + varint(8) + field(7, field(5, tensor)) + extra;
+}
+
+std::vector<std::string> scan(const std::string& bytes) {
+  return quarn::find_external_data_locations(
+      reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Every location the walker reports is the payload of a length-delimited field: its
+// bytes follow their own length somewhere in the input.
+bool follows_its_length(const std::uint8_t* data, std::size_t size, const std::string& value) {
+  const std::string length = varint(value.size());
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  return input.find(length + value) != std::string::npos;
+}
+
+// Fuzzed values placed where locations count, and where they don't.
+void check_embedding(const std::string& value) {
+  if (value.empty() || value.size() > quarn::MAX_LOCATION_LENGTH) return;
+  const std::vector<std::string> named = scan(model_naming(value, ""));
+  require(named.size() == 1 && named[0] == value, "initializer location not found", value);
+  // The same entry as model metadata and as an attribute string names nothing more.
+  const std::string node = field(5, field(1, "s") + field(4, entry("location", value)));
+  const std::vector<std::string> decoy =
+      scan(model_naming("w.bin", field(14, entry("location", value)) + field(7, field(1, node))));
+  require(decoy.size() == 1 && decoy[0] == "w.bin", "a location outside a tensor counted",
+          value);
 }
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
@@ -111,17 +118,13 @@ void check_model_dir(const std::string& path) {
   }
 }
 
-// When the input opens with a complete entry, the scanner must report it first.
-void check_leading_entry(const std::uint8_t* data, std::size_t size,
-                         const std::vector<std::string>& found) {
-  if (!prefix_at(data, size, 0)) return;
-  std::uint64_t length;
-  std::size_t after;
-  if (!length_at(data, size, prefix_size, length, after)) return;
-  if (length < 1 || length > quarn::MAX_LOCATION_LENGTH || size - after < length) return;
-  const std::string expected(reinterpret_cast<const char*>(data + after), length);
-  require(!found.empty() && found[0] == expected, "leading entry not reported first",
-          expected);
+void check_within_folder(const std::string& path) {
+  const bool under_a = path.size() > 3 && path.compare(0, 3, "/a/") == 0;
+  require(quarn::is_within_folder("/a", path) == under_a, "is_within_folder(\"/a\") wrong",
+          path);
+  const bool under_root = path.size() > 1 && path[0] == '/';
+  require(quarn::is_within_folder("/", path) == under_root, "is_within_folder(\"/\") wrong",
+          path);
 }
 
 }  // namespace
@@ -134,16 +137,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(location.size() >= 1 && location.size() <= quarn::MAX_LOCATION_LENGTH,
             "location length out of range", location);
     require(distinct.insert(location).second, "location reported twice", location);
-    require(occurs_as_entry(data, size, location), "location not in the input as an entry",
+    require(follows_its_length(data, size, location), "location not a field of the input",
             location);
     check_containment(location);
     check_model_dir(location);
   }
-  check_leading_entry(data, size, found);
 
-  // Found locations are rare; the whole input as a path reaches the path checks' corners.
-  const std::string as_path(reinterpret_cast<const char*>(data), size);
-  check_containment(as_path);
-  check_model_dir(as_path);
+  // Found locations are rare; the whole input as a value and as a path reaches the
+  // other checks' corners.
+  const std::string as_text(reinterpret_cast<const char*>(data), size);
+  check_embedding(as_text);
+  check_containment(as_text);
+  check_model_dir(as_text);
+  check_within_folder(as_text);
   return 0;
 }

@@ -46,6 +46,28 @@ for (name in names(hostile)) {
   copy_seed(model_naming(hostile[[name]]), paste0("location-", name, ".onnx"))
 }
 
+# Where "location" is no reference: model metadata, as a real model may have it.
+metadata <- onnx_graph(
+  onnx_node("Identity", "x", "y"),
+  tensor_value("x", "float", list(1)),
+  tensor_value("y", "float", list(1))
+)
+copy_seed(save_model(metadata, onnx_temp_path(), metadata = list(location = "Berlin office")),
+          "metadata-location.onnx")
+
+# A tensor held by a node attribute, in a subgraph.
+constant <- onnx_tensor("float", 2, external = list(location = "c.bin", offset = 0, length = 8))
+branch <- onnx_graph(
+  onnx_node("Constant", character(), "c", onnx_attr_tensor("value", constant)),
+  list(), tensor_value("c", "float", list(2))
+)
+then_branch <- c(pb_string(1, "then_branch"), pb_message(6, branch), pb_int(20, 5))
+copy_seed(save_model(onnx_graph(
+  onnx_node("If", "cond", "y", list(then_branch)),
+  tensor_value("cond", "bool", list()),
+  tensor_value("y", "float", list(2))
+), onnx_temp_path()), "subgraph-constant.onnx")
+
 # A bare entry whose value holds a NUL: opening the file would stop at "sub/..".
 nul_entry <- c(as.raw(c(0x0a, 0x08)), charToRaw("location"), as.raw(0x12), pb_varint(8),
                charToRaw("sub/.."), as.raw(c(0x00, 0x78)))
