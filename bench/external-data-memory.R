@@ -1,7 +1,8 @@
 # Peak memory of creating a session on a model whose weights sit in an external data
-# file, next to the same weights stored inside the model. quarn reads external files
-# itself and hands the runtime copies in memory, so the peak can be expected to hold the
-# weights more than once; this measures how many times.
+# file, next to the same weights stored inside the model. quarn maps external files and
+# hands the runtime views of them, which the runtime copies; the views are paged in and
+# given back a few chunks at a time, so the peak should hold the weights about once, as
+# for embedded weights. This measures how many times it does.
 #
 #   Rscript bench/external-data-memory.R [megabytes] [tensors]
 #
@@ -22,7 +23,8 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
   source("tests/testthat/helper-onnx-writer.R")
   size <- round(megabytes * 1e6 / 4 / tensors)
   weights_mb <- size * 4 * tensors / 1e6
-  weights <- lapply(seq_len(tensors), function(k) k * 100 + seq_len(size))
+  # Small whole numbers, so that every sum stays below 2^24 and exact in float.
+  weights <- lapply(seq_len(tensors), function(k) k * 100 + seq_len(size) %% 65536)
 
   dir <- tempfile("external-data-memory-")
   dir.create(dir)
@@ -33,6 +35,7 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
     warm_up = weights_model(file.path(dir, "warm-up"), list(c(1, 2)), external = FALSE)
   )
   # Whole numbers below 2^24 add exactly in float, so the check can be exact.
+  stopifnot(tensors * (tensors * 100 + 65536 + 4) < 2^24)
   x <- rep(c(1, -1, 2, 4), length.out = size)
   expected <- file.path(dir, "expected.rds")
   saveRDS(list(x = x, y = x + Reduce(`+`, weights)), expected)

@@ -29,23 +29,23 @@ struct nested_field {
 // Everything else (metadata_props, doc strings, value infos, training info, the
 // tensors' own data) is skipped unread.
 constexpr nested_field nested_fields[] = {
-    {message::model, 7, message::graph},                // ModelProto.graph
-    {message::model, 25, message::function},            // ModelProto.functions
-    {message::graph, 1, message::node},                 // GraphProto.node
-    {message::graph, 5, message::tensor},               // GraphProto.initializer
-    {message::graph, 15, message::sparse_tensor},       // GraphProto.sparse_initializer
-    {message::node, 5, message::attribute},             // NodeProto.attribute
-    {message::function, 7, message::node},              // FunctionProto.node
-    {message::function, 11, message::attribute},        // FunctionProto.attribute_proto
-    {message::attribute, 5, message::tensor},           // AttributeProto.t
-    {message::attribute, 6, message::graph},            // AttributeProto.g
-    {message::attribute, 10, message::tensor},          // AttributeProto.tensors
-    {message::attribute, 11, message::graph},           // AttributeProto.graphs
-    {message::attribute, 22, message::sparse_tensor},   // AttributeProto.sparse_tensor
-    {message::attribute, 23, message::sparse_tensor},   // AttributeProto.sparse_tensors
-    {message::sparse_tensor, 1, message::tensor},       // SparseTensorProto.values
-    {message::sparse_tensor, 2, message::tensor},       // SparseTensorProto.indices
-    {message::tensor, 13, message::entry},              // TensorProto.external_data
+    {message::model, 7, message::graph},               // ModelProto.graph
+    {message::model, 25, message::function},           // ModelProto.functions
+    {message::graph, 1, message::node},                // GraphProto.node
+    {message::graph, 5, message::tensor},              // GraphProto.initializer
+    {message::graph, 15, message::sparse_tensor},      // GraphProto.sparse_initializer
+    {message::node, 5, message::attribute},            // NodeProto.attribute
+    {message::function, 7, message::node},             // FunctionProto.node
+    {message::function, 11, message::attribute},       // FunctionProto.attribute_proto
+    {message::attribute, 5, message::tensor},          // AttributeProto.t
+    {message::attribute, 6, message::graph},           // AttributeProto.g
+    {message::attribute, 10, message::tensor},         // AttributeProto.tensors
+    {message::attribute, 11, message::graph},          // AttributeProto.graphs
+    {message::attribute, 22, message::sparse_tensor},  // AttributeProto.sparse_tensor
+    {message::attribute, 23, message::sparse_tensor},  // AttributeProto.sparse_tensors
+    {message::sparse_tensor, 1, message::tensor},      // SparseTensorProto.values
+    {message::sparse_tensor, 2, message::tensor},      // SparseTensorProto.indices
+    {message::tensor, 13, message::entry},             // TensorProto.external_data
 };
 
 message nested_message(message parent, std::uint64_t number) {
@@ -249,8 +249,8 @@ bool is_within_folder(const std::string& folder, const std::string& path) {
   if (folder.empty() || path.compare(0, folder.size(), folder) != 0) return false;
   // "/" and "C:\" end in a separator; other canonical folders do not. Either way a
   // name must follow.
-  const std::size_t rest = is_canonical_separator(folder.back()) ? folder.size()
-                                                                 : folder.size() + 1;
+  const std::size_t rest =
+      is_canonical_separator(folder.back()) ? folder.size() : folder.size() + 1;
   return path.size() > rest && is_canonical_separator(path[rest - 1]);
 }
 

@@ -248,7 +248,8 @@ void mapped_files::impl::give_back(const chunk_ref& ref) {
 // The file shrank under a readable chunk: from the faulting page to the chunk's end,
 // the view becomes zeros, and the file is marked changed.
 bool mapped_files::impl::zero_past_end(view& v, char* address, std::size_t chunk) {
-  char* page = v.base + static_cast<std::size_t>(address - v.base) / page_size * page_size;
+  char* page =
+      v.base + static_cast<std::size_t>(address - v.base) / page_size * page_size;
   char* chunk_end = v.base + chunk * chunk_size + chunk_length(v, chunk);
   void* zeros = mmap(page, static_cast<std::size_t>(chunk_end - page), PROT_READ,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
@@ -299,7 +300,8 @@ std::size_t mapped_files::add(const std::string& path) {
   }
   // Non-blocking, so that a pipe put in the file's place after the check above can't
   // hang the call; no links, since a canonical path has none.
-  file_descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
+  file_descriptor file{
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
   if (file.fd < 0) {
     if (errno == ELOOP) throw file_error(file_error::reason::replaced, "");
     throw_system_error(errno);
@@ -363,17 +365,19 @@ namespace {
 
 std::wstring to_wide(const std::string& utf8) {
   if (utf8.empty()) return std::wstring();
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                    nullptr, 0);
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
+                                    static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], n);
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
+                      n);
   return wide;
 }
 
 std::string to_utf8(const std::wstring& wide) {
   if (wide.empty()) return std::string();
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                    nullptr, 0, nullptr, nullptr);
+  const int n =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                          0, nullptr, nullptr);
   std::string utf8(static_cast<std::size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0], n,
                       nullptr, nullptr);
@@ -382,13 +386,14 @@ std::string to_utf8(const std::wstring& wide) {
 
 std::string system_message(DWORD error) {
   char* text = nullptr;
-  const DWORD n = FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-          FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  const DWORD n =
+      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
   std::string out = n > 0 && text != nullptr ? std::string(text, n) : "system error";
   if (text != nullptr) LocalFree(text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == '.')) {
+  while (!out.empty() &&
+         (out.back() == '\n' || out.back() == '\r' || out.back() == '.')) {
     out.pop_back();
   }
   return out;
@@ -397,7 +402,8 @@ std::string system_message(DWORD error) {
 [[noreturn]] void throw_system_error(DWORD error) {
   const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
                        error == ERROR_INVALID_NAME;
-  const bool too_big = error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_COMMITMENT_LIMIT;
+  const bool too_big =
+      error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_COMMITMENT_LIMIT;
   throw file_error(missing   ? file_error::reason::missing
                    : too_big ? file_error::reason::too_big
                              : file_error::reason::unreadable,
@@ -475,8 +481,8 @@ std::size_t mapped_files::add(const std::string& path) {
   }
   LARGE_INTEGER size;
   if (!GetFileSizeEx(file.h, &size)) throw_system_error(GetLastError());
-  if (size.QuadPart < 0 ||
-      static_cast<std::uint64_t>(size.QuadPart) > static_cast<std::uint64_t>(PTRDIFF_MAX)) {
+  if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) >
+                               static_cast<std::uint64_t>(PTRDIFF_MAX)) {
     throw file_error(file_error::reason::too_big, "larger than the address space");
   }
 

@@ -38,28 +38,33 @@ using file_reason = quarn::file_error::reason;
       cpp11::stop("Failed to read model file: %s is %s, not a regular file.", path,
                   quarn::describe_file_kind(error.kind));
     case file_reason::too_big:
-      cpp11::stop("Failed to read model file: %s is too big to map into memory (%s).", path,
-                  error.what());
+      cpp11::stop("Failed to read model file: %s is too big to map into memory (%s).",
+                  path, error.what());
     case file_reason::replaced:
-      cpp11::stop("Failed to read model file: %s changed while it was being opened.", path);
+      cpp11::stop("Failed to read model file: %s changed while it was being opened.",
+                  path);
     default:
       cpp11::stop("Failed to read model file: %s (%s)", path, error.what());
   }
 }
 
-[[noreturn]] void stop_data_file(const std::string& path, const quarn::file_error& error) {
+[[noreturn]] void stop_data_file(const std::string& path,
+                                 const quarn::file_error& error) {
   switch (error.why) {
     case file_reason::missing:
       cpp11::stop("Model references external data file not found: %s", path.c_str());
     case file_reason::not_regular:
-      cpp11::stop("Model references external data file that is not a regular file: %s is %s.",
-                  path.c_str(), quarn::describe_file_kind(error.kind));
+      cpp11::stop(
+          "Model references external data file that is not a regular file: %s is %s.",
+          path.c_str(), quarn::describe_file_kind(error.kind));
     case file_reason::too_big:
-      cpp11::stop("Model references external data file too big to map into memory: %s (%s).",
-                  path.c_str(), error.what());
+      cpp11::stop(
+          "Model references external data file too big to map into memory: %s (%s).",
+          path.c_str(), error.what());
     case file_reason::replaced:
       cpp11::stop(
-          "Model references external data file that changed while it was being opened: %s",
+          "Model references external data file that changed while it was being opened: "
+          "%s",
           path.c_str());
     default:
       cpp11::stop("Model references external data file that can't be read: %s (%s)",
@@ -185,7 +190,8 @@ void append_cuda(Ort::SessionOptions& options) {
   } catch (const Ort::Exception& error) {
     throw Ort::Exception(
         std::string(error.what()) +
-            " (the CUDA provider needs a GPU build of ONNX Runtime with its CUDA provider "
+            " (the CUDA provider needs a GPU build of ONNX Runtime with its CUDA "
+            "provider "
             "library, and NVIDIA's CUDA and cuDNN libraries; see ?onnx_session)",
         error.GetOrtErrorCode());
   }

@@ -57,7 +57,8 @@ std::vector<std::string> scan(const std::string& bytes) {
 
 // Every location the walker reports is the payload of a length-delimited field: its
 // bytes follow their own length somewhere in the input.
-bool follows_its_length(const std::uint8_t* data, std::size_t size, const std::string& value) {
+bool follows_its_length(const std::uint8_t* data, std::size_t size,
+                        const std::string& value) {
   const std::string length = varint(value.size());
   const std::string input(reinterpret_cast<const char*>(data), size);
   return input.find(length + value) != std::string::npos;
@@ -67,11 +68,12 @@ bool follows_its_length(const std::uint8_t* data, std::size_t size, const std::s
 void check_embedding(const std::string& value) {
   if (value.empty() || value.size() > quarn::MAX_LOCATION_LENGTH) return;
   const std::vector<std::string> named = scan(model_naming(value, ""));
-  require(named.size() == 1 && named[0] == value, "initializer location not found", value);
+  require(named.size() == 1 && named[0] == value, "initializer location not found",
+          value);
   // The same entry as model metadata and as an attribute string names nothing more.
   const std::string node = field(5, field(1, "s") + field(4, entry("location", value)));
-  const std::vector<std::string> decoy =
-      scan(model_naming("w.bin", field(14, entry("location", value)) + field(7, field(1, node))));
+  const std::vector<std::string> decoy = scan(model_naming(
+      "w.bin", field(14, entry("location", value)) + field(7, field(1, node))));
   require(decoy.size() == 1 && decoy[0] == "w.bin", "a location outside a tensor counted",
           value);
 }
@@ -101,9 +103,11 @@ bool escapes_model_dir(const std::string& location) {
 void check_containment(const std::string& location) {
   const bool contained = quarn::is_contained_location(location);
   if (escapes_model_dir(location)) {
-    require(!contained, "is_contained_location accepts a location that escapes", location);
+    require(!contained, "is_contained_location accepts a location that escapes",
+            location);
   } else if (location.find('\0') == std::string::npos) {
-    require(contained, "is_contained_location refuses a plain relative location", location);
+    require(contained, "is_contained_location refuses a plain relative location",
+            location);
   }
 }
 
@@ -120,11 +124,11 @@ void check_model_dir(const std::string& path) {
 
 void check_within_folder(const std::string& path) {
   const bool under_a = path.size() > 3 && path.compare(0, 3, "/a/") == 0;
-  require(quarn::is_within_folder("/a", path) == under_a, "is_within_folder(\"/a\") wrong",
-          path);
+  require(quarn::is_within_folder("/a", path) == under_a,
+          "is_within_folder(\"/a\") wrong", path);
   const bool under_root = path.size() > 1 && path[0] == '/';
-  require(quarn::is_within_folder("/", path) == under_root, "is_within_folder(\"/\") wrong",
-          path);
+  require(quarn::is_within_folder("/", path) == under_root,
+          "is_within_folder(\"/\") wrong", path);
 }
 
 }  // namespace
