@@ -329,7 +329,8 @@ std::size_t mapped_files::add(const std::string& path) {
     void* base = mmap(nullptr, v.mapped, PROT_NONE, MAP_PRIVATE, file.fd, 0);
     if (base == MAP_FAILED) {
       const int error = errno;
-      if (error == ENOMEM || error == EOVERFLOW || error == EFBIG) {
+      // EINVAL: a length the address space can't take (valgrind's, for one).
+      if (error == ENOMEM || error == EOVERFLOW || error == EFBIG || error == EINVAL) {
         throw file_error(file_error::reason::too_big, std::strerror(error));
       }
       throw_system_error(error);

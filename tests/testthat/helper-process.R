@@ -26,3 +26,8 @@ callr_quarn <- function(expr, env = character(), timeout = 0) {
   value <- readRDS(result)
   if (is.character(value) || is.null(names(value))) value else vapply(value, as.character, "")
 }
+
+# Valgrind preloads its own libraries into the program it runs.
+running_under_valgrind <- function() {
+  grepl("vgpreload", Sys.getenv("LD_PRELOAD"), fixed = TRUE)
+}

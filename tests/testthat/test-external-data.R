@@ -567,6 +567,8 @@ test_that("models in folders of links load, and links out of the folder are refu
   skip_without_links()
   local_runtime()
   for (case_name in names(folder_cases())) {
+    # Valgrind's address space takes no terabyte mapping: the file is refused as too big.
+    if (case_name == "sparse_huge_file" && running_under_valgrind()) next
     case <- folder_cases()[[case_name]]
     model <- arranged_model(case$arrange, case$location %||% "weights.bin")
     if (isTRUE(case$works)) {
