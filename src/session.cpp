@@ -1,6 +1,8 @@
 // Session creation: options, the model file, its external data files and the
 // execution provider.
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "external_data.h"
@@ -26,6 +28,17 @@ std::basic_string<ORTCHAR_T> to_ort_string(const std::string& path) {
   return quarn::platform::to_native_string(path);
 }
 
+// Errors are thrown, not raised in R at once: R code that handles them (a calling
+// handler) then runs only after every file has been unmapped and the fault handler
+// removed.
+template <typename... Args>
+[[noreturn]] void fail(const char* format, Args... args) {
+  const int n = std::snprintf(nullptr, 0, format, args...);
+  std::string message(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  std::snprintf(&message[0], message.size() + 1, format, args...);
+  throw std::runtime_error(message);
+}
+
 using file_reason = quarn::file_error::reason;
 
 [[noreturn]] void stop_model_file(const std::string& model_path,
@@ -33,18 +46,17 @@ using file_reason = quarn::file_error::reason;
   const char* path = model_path.c_str();
   switch (error.why) {
     case file_reason::missing:
-      cpp11::stop("Failed to read model file: %s", path);
+      fail("Failed to read model file: %s", path);
     case file_reason::not_regular:
-      cpp11::stop("Failed to read model file: %s is %s, not a regular file.", path,
-                  quarn::describe_file_kind(error.kind));
+      fail("Failed to read model file: %s is %s, not a regular file.", path,
+           quarn::describe_file_kind(error.kind));
     case file_reason::too_big:
-      cpp11::stop("Failed to read model file: %s is too big to map into memory (%s).",
-                  path, error.what());
+      fail("Failed to read model file: %s is too big to map into memory (%s).", path,
+           error.what());
     case file_reason::replaced:
-      cpp11::stop("Failed to read model file: %s changed while it was being opened.",
-                  path);
+      fail("Failed to read model file: %s changed while it was being opened.", path);
     default:
-      cpp11::stop("Failed to read model file: %s (%s)", path, error.what());
+      fail("Failed to read model file: %s (%s)", path, error.what());
   }
 }
 
@@ -52,23 +64,21 @@ using file_reason = quarn::file_error::reason;
                                  const quarn::file_error& error) {
   switch (error.why) {
     case file_reason::missing:
-      cpp11::stop("Model references external data file not found: %s", path.c_str());
+      fail("Model references external data file not found: %s", path.c_str());
     case file_reason::not_regular:
-      cpp11::stop(
-          "Model references external data file that is not a regular file: %s is %s.",
-          path.c_str(), quarn::describe_file_kind(error.kind));
+      fail("Model references external data file that is not a regular file: %s is %s.",
+           path.c_str(), quarn::describe_file_kind(error.kind));
     case file_reason::too_big:
-      cpp11::stop(
-          "Model references external data file too big to map into memory: %s (%s).",
-          path.c_str(), error.what());
+      fail("Model references external data file too big to map into memory: %s (%s).",
+           path.c_str(), error.what());
     case file_reason::replaced:
-      cpp11::stop(
+      fail(
           "Model references external data file that changed while it was being opened: "
           "%s",
           path.c_str());
     default:
-      cpp11::stop("Model references external data file that can't be read: %s (%s)",
-                  path.c_str(), error.what());
+      fail("Model references external data file that can't be read: %s (%s)",
+           path.c_str(), error.what());
   }
 }
 
@@ -81,8 +91,8 @@ std::vector<std::string> scan_model_file(const std::string& model_path) {
     std::vector<std::string> locations = quarn::find_external_data_locations(
         reinterpret_cast<const std::uint8_t*>(model.data(i)), model.size(i));
     if (model.changed(i)) {
-      cpp11::stop("Failed to read model file: %s changed size while it was being read.",
-                  model_path.c_str());
+      fail("Failed to read model file: %s changed size while it was being read.",
+           model_path.c_str());
     }
     return locations;
   } catch (const quarn::file_error& error) {
@@ -129,7 +139,7 @@ void add_external_data(Ort::SessionOptions& options, const std::string& model_pa
   // folder: refuse them all before any file is opened.
   for (const std::string& location : locations) {
     if (!quarn::is_contained_location(location)) {
-      cpp11::stop(
+      fail(
           "Model references external data file outside its folder: %s. Locations must "
           "be relative paths without `..`.",
           location.c_str());
@@ -148,7 +158,7 @@ void add_external_data(Ort::SessionOptions& options, const std::string& model_pa
       // Links are followed, but only to files in the folders above.
       const std::string real = quarn::canonical_path(path);
       if (!is_in_any(folders, real)) {
-        cpp11::stop(
+        fail(
             "Model references external data file outside its folder: %s. It leads to %s, "
             "outside the model's folder.",
             location.c_str(), real.c_str());
@@ -171,7 +181,7 @@ void check_external_data_unchanged(const quarn::mapped_files* files,
                                    const std::vector<std::string>& paths) {
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (files->changed(i)) {
-      cpp11::stop(
+      fail(
           "Model references external data file that changed size while the session was "
           "being created: %s. Create the session again once nothing writes to it.",
           paths[i].c_str());
@@ -234,8 +244,8 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
   quarn::check_is_external_pointer(env);
   // Each thread is started up front, and spins while it waits for work.
   if (threads > quarn::max_threads) {
-    cpp11::stop("Thread count %d is more than the %d a session can use.", threads,
-                quarn::max_threads);
+    fail("Thread count %d is more than the %d a session can use.", threads,
+         quarn::max_threads);
   }
 
   // Declared first so that they outlive CreateSession below.

@@ -437,6 +437,20 @@ test_that("dots that are not a `..` component are allowed", {
   }
 })
 
+test_that("errors reach R after the files are let go, so a handler may open another model", {
+  local_fake_runtime()
+  model <- scan_model(naming("here.bin", "gone.bin"), files = c(here.bin = 4))
+  inner <- NULL
+  expect_error(
+    withCallingHandlers(
+      new_session(model),
+      error = function(e) inner <<- new_session(model_identity())
+    ),
+    "external data file not found", fixed = TRUE
+  )
+  expect_type(inner, "externalptr")
+})
+
 test_that("the runtime refusing the data fails session creation and leaks nothing", {
   local_fake_runtime()
   model <- scan_model(naming("w.bin"), files = c(w.bin = 8))
