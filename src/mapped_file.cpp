@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -364,14 +366,13 @@ bool mapped_files::changed(std::size_t i) const {
 
 namespace {
 
+// A path that is not UTF-8 can't name a file: it would be turned into another one.
 std::wstring to_wide(const std::string& utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
-                                    static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0],
-                      n);
-  return wide;
+  try {
+    return platform::to_native_string(utf8);
+  } catch (const std::invalid_argument& error) {
+    throw file_error(file_error::reason::unreadable, error.what());
+  }
 }
 
 std::string to_utf8(const std::wstring& wide) {
