@@ -1,6 +1,7 @@
 // Drives quarn's platform layer (src/platform.cpp) on Windows against the real Windows
 // build of ONNX Runtime: opens onnxruntime.dll by its UTF-8 path, reaches OrtGetApiBase,
-// gets API version 25 and the version text, reads the model by its UTF-8 path, creates
+// gets API version 25 and the version text, reads the model by its UTF-8 path (and maps
+// it as session creation does, src/mapped_file.cpp), creates
 // an environment and a session from that path, runs the model (an identity on three
 // floats) and closes the library. tools/check-windows-wine builds it with MinGW-w64 and
 // runs it under Wine.
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "external_data.h"
+#include "mapped_file.h"
 #include "onnxruntime_c_api.h"
 #include "platform.h"
 
@@ -44,7 +47,7 @@ void check(OrtStatus* status, const char* what) {
   throw std::runtime_error(message);
 }
 
-std::size_t read_model_size(const std::string& path) {
+std::vector<char> read_model(const std::string& path) {
   const quarn::platform::file_ptr file = quarn::platform::open_regular_file(path);
   if (!file) throw std::runtime_error("open_regular_file failed on the model: " + path);
   const std::int64_t size = quarn::platform::file_size(file.get());
@@ -53,7 +56,36 @@ std::size_t read_model_size(const std::string& path) {
   if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
     throw std::runtime_error("reading the model failed");
   }
-  return bytes.size();
+  return bytes;
+}
+
+// How session creation reads files: the model by its canonical path, through a file
+// mapping, with the same bytes; the canonical path inside the canonical folder; the
+// folder itself refused for what it is.
+void check_mapped_files(const std::string& model_path, const std::vector<char>& bytes) {
+  const std::string model = quarn::canonical_path(model_path);
+  const std::string folder =
+      quarn::canonical_path(model_path.substr(0, model_path.find_last_of('\\')));
+  if (!quarn::is_within_folder(folder, model)) {
+    throw std::runtime_error("canonical model path " + model + " is not in " + folder);
+  }
+  quarn::mapped_files files(2);
+  const std::size_t i = files.add(model);
+  if (std::string(files.data(i), files.size(i)) != std::string(bytes.begin(), bytes.end())) {
+    throw std::runtime_error("the mapped model differs from the file read");
+  }
+  try {
+    files.add(folder);
+  } catch (const quarn::file_error& error) {
+    if (error.why != quarn::file_error::reason::not_regular ||
+        error.kind != quarn::file_kind::directory) {
+      throw std::runtime_error(std::string("mapping a folder failed otherwise: ") +
+                               error.what());
+    }
+    std::printf("wine-smoke: mapped %zu bytes of %s\n", files.size(i), model.c_str());
+    return;
+  }
+  throw std::runtime_error("mapped a folder: " + folder);
 }
 
 // The platform layer refuses what it cannot convert rather than guessing.
@@ -152,7 +184,9 @@ void smoke(const std::string& dll_path, const std::string& model_path) {
   if (!api) throw std::runtime_error("the runtime does not offer API version 25");
   std::printf("wine-smoke: API version 25\n");
 
-  std::printf("wine-smoke: model file of %zu bytes\n", read_model_size(model_path));
+  const std::vector<char> model_bytes = read_model(model_path);
+  std::printf("wine-smoke: model file of %zu bytes\n", model_bytes.size());
+  check_mapped_files(model_path, model_bytes);
   const std::string model_folder = model_path.substr(0, model_path.find_last_of('\\'));
   if (quarn::platform::open_regular_file(model_folder)) {
     throw std::runtime_error("open_regular_file opened a folder: " + model_folder);

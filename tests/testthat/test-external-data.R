@@ -618,6 +618,8 @@ test_that("special files as model or data are refused without blocking", {
       }, "")
     }, list(RUNTIME = runtime, PATHS = c(pipe_model = fifo, pipe_data = data_model,
                                          device_model = "/dev/zero"))),
+    # The runtime leaves a log file in the temporary folder; ours is removed at exit.
+    env = c(TMPDIR = tempdir()),
     timeout = 60
   )
   expect_equal(errors[["pipe_model"]], paste0(
