@@ -96,7 +96,8 @@ check_version_string <- function(version, call = NULL) {
         "`version` must be a version number such as \"1.30.0\", not %s.",
         if (is.character(version) && length(version) == 1) sprintf('"%s"', version) else describe_type(version)
       ),
-      call = call
+      call = call,
+      class = "quarn_error_argument"
     )
   }
 }
@@ -149,7 +150,8 @@ fetch_archive <- function(url, call = NULL) {
           sprintf("Can't find the archive '%s'.", url),
           i = "`url` must be the path of an ONNX Runtime archive or a URL to download one from."
         ),
-        call = call
+        call = call,
+        class = "quarn_error_install"
       )
     }
     return(path)
@@ -185,7 +187,8 @@ check_flag <- function(x, arg = deparse(substitute(x)), call = sys.call(-1)) {
   if (!is.logical(x) || length(x) != 1 || is.na(x)) {
     quarn_abort(
       sprintf("`%s` must be `TRUE` or `FALSE`, not %s.", arg, describe_type(x)),
-      call = call
+      call = call,
+      class = "quarn_error_argument"
     )
   }
 }

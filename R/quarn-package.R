@@ -21,6 +21,12 @@
 #'   runtime library [onnx_load()] opens when given no path.
 #' * `R_USER_DATA_DIR`: moves the folder [onnx_install()] installs into by
 #'   default, as for [tools::R_user_dir()].
+#' * `quarn.log_level` (option): the least severe line of ONNX Runtime's log
+#'   that reaches R as a message; see [quarn_conditions].
+#'
+#' @section Errors:
+#' Every error is a `quarn_error` condition with a subclass that says what went
+#' wrong; [quarn_conditions] lists them.
 #'
 #' @keywords internal
 "_PACKAGE"
@@ -61,6 +67,7 @@ quarn_example <- function(name = NULL) {
         sprintf("Can't find the example file \"%s\".", name),
         i = sprintf("Available files: %s.", format_names(quarn_example()))
       ),
+      class = "quarn_error_argument",
       call = sys.call()
     )
   }

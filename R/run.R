@@ -65,6 +65,7 @@ no_inputs <- function(session, arg, call = NULL) {
         sprintf("`%s` is absent but must be supplied.", arg),
         i = sprintf("The model takes %s.", describe_inputs(session$inputs))
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -75,8 +76,11 @@ run_with_inputs <- function(session, inputs, outputs, call = NULL) {
   # Plain lists: `$` on a data frame costs more than the run of a small model.
   feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
   output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
-  onnx_run_(
-    session$handle, feeds$data, feeds$shapes, feeds$names, feeds$types, output_names
+  with_native_errors(
+    onnx_run_(session$handle, feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
+    call = call,
+    session = session,
+    doing = "run the model"
   )
 }
 
@@ -135,6 +139,7 @@ prepare_inputs <- function(declared, inputs, call = NULL) {
         sprintf("`inputs` has %s the model doesn't take: %s.", plural(unknown, "a name", "names"), format_names(unknown)),
         i = sprintf("The model takes %s.", describe_inputs(declared))
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -148,6 +153,7 @@ prepare_inputs <- function(declared, inputs, call = NULL) {
           x = sprintf("Missing: %s.", format_names(missing)),
           i = sprintf("The model takes %s.", describe_inputs(declared))
         ),
+        class = "quarn_error_input",
         call = call
       )
     }
@@ -195,6 +201,7 @@ as_input_list <- function(declared, inputs, call = NULL) {
           "Every element of `inputs` must be named after the input it feeds.",
           i = sprintf("The model takes %s.", describe_inputs(declared))
         ),
+        class = "quarn_error_input",
         call = call
       )
     }
@@ -205,6 +212,7 @@ as_input_list <- function(declared, inputs, call = NULL) {
           "`inputs` must name each input once.",
           x = sprintf("Given more than once: %s.", format_names(repeated))
         ),
+        class = "quarn_error_input",
         call = call
       )
     }
@@ -217,6 +225,7 @@ as_input_list <- function(declared, inputs, call = NULL) {
         sprintf("`inputs` must be a named list for a model with %d inputs, not %s.", n_declared, describe_type(inputs)),
         i = sprintf("The model takes %s.", describe_inputs(declared))
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -236,6 +245,7 @@ as_input_array <- function(value, name, call = NULL) {
         sprintf("Input `%s` must be a numeric, integer or logical array, not %s.", name, describe_type(value)),
         if (is.factor(value)) c(i = "Convert factors with `as.integer()` if the model wants their codes.")
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -255,6 +265,7 @@ data_frame_matrix <- function(df, name, call = NULL) {
         set_names_x(sprintf("Column `%s` is %s.", bad, kinds)),
         i = "Select the numeric columns, such as `df[c(\"a\", \"b\")]`."
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -275,6 +286,7 @@ as_element_type <- function(value, name, type, call = NULL) {
         sprintf("Input `%s` is not a tensor (a sequence, map or optional value).", name),
         i = "quarn can only feed tensor inputs."
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -284,6 +296,7 @@ as_element_type <- function(value, name, type, call = NULL) {
         sprintf("Input `%s` has type %s, which quarn can't feed.", name, type),
         i = sprintf("quarn feeds inputs of type %s.", paste(feedable_types, collapse = ", "))
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -323,6 +336,7 @@ input_shape <- function(value, name, declared, call = NULL) {
         ),
         i = hint
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -334,6 +348,7 @@ input_shape <- function(value, name, declared, call = NULL) {
         sprintf("Input `%s` must have shape %s, not %s.", name, format_shape(declared), format_shape(shape)),
         set_names_x(sprintf("Dimension %d is %d; the model needs %d.", wrong, shape[wrong], declared[wrong]))
       ),
+      class = "quarn_error_input",
       call = call
     )
   }
@@ -348,6 +363,7 @@ select_outputs <- function(declared, outputs, call = NULL) {
   } else if (!is.character(outputs) || anyNA(outputs)) {
     quarn_abort(
       sprintf("`outputs` must be a character vector of output names or `NULL`, not %s.", describe_type(outputs)),
+      class = "quarn_error_output",
       call = call
     )
   } else if (length(outputs) == 0) {
@@ -356,6 +372,7 @@ select_outputs <- function(declared, outputs, call = NULL) {
         "`outputs` must name at least one output.",
         i = "Give `NULL` for all of them."
       ),
+      class = "quarn_error_output",
       call = call
     )
   }
@@ -367,6 +384,7 @@ select_outputs <- function(declared, outputs, call = NULL) {
         x = sprintf("Unknown: %s.", format_names(outputs[is.na(rows)])),
         i = sprintf("The model's outputs are %s.", format_names(declared$name))
       ),
+      class = "quarn_error_output",
       call = call
     )
   }
@@ -376,6 +394,7 @@ select_outputs <- function(declared, outputs, call = NULL) {
         "`outputs` must name each output once.",
         x = sprintf("Given more than once: %s.", format_names(unique(outputs[duplicated(outputs)])))
       ),
+      class = "quarn_error_output",
       call = call
     )
   }
@@ -392,6 +411,7 @@ select_outputs <- function(declared, outputs, call = NULL) {
         i = sprintf("quarn returns tensors of type %s.", paste(returnable_types, collapse = ", ")),
         i = if (length(usable) > 0) sprintf("Choose others with `outputs`, such as %s.", format_names(usable))
       ),
+      class = "quarn_error_output",
       call = call
     )
   }

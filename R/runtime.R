@@ -47,42 +47,7 @@
 #' }
 onnx_load <- function(path = NULL) {
   check_optional_string(path)
-  forget_stale_runtime()
-
-  if (onnx_is_loaded()) {
-    if (!is.null(path) && !is_loaded_runtime(path)) {
-      quarn_abort(
-        c(
-          "Can't load a second ONNX Runtime.",
-          x = sprintf("ONNX Runtime %s is already loaded%s.", onnx_version(), loaded_from()),
-          i = "Call `onnx_unload()` first to switch to another library."
-        ),
-        call = sys.call()
-      )
-    }
-    return(invisible(onnx_version()))
-  }
-
-  path <- if (is.null(path)) {
-    find_runtime(call = sys.call())
-  } else {
-    resolve_given_path(path, "`path`", call = sys.call())
-  }
-  if (!isTRUE(onnx_load_lib(path))) {
-    quarn_abort(
-      c(
-        sprintf("Can't load ONNX Runtime from '%s'.", path),
-        x = "It isn't an ONNX Runtime shared library this system can open.",
-        i = "Run `onnx_install()` to download a runtime that fits this machine."
-      ),
-      call = sys.call()
-    )
-  }
-  the$runtime_path <- path
-  the$runtime_version <- onnx_version()
-  the$load_id <- the$load_id + 1L
-  the$env <- NULL
-  invisible(the$runtime_version)
+  load_runtime(path, call = sys.call())
 }
 
 #' @rdname onnx_load
@@ -90,7 +55,6 @@ onnx_load <- function(path = NULL) {
 onnx_unload <- function() {
   was_loaded <- onnx_is_loaded()
   onnx_unload_lib()
-  forget_stale_runtime()
   invisible(was_loaded)
 }
 
@@ -103,49 +67,71 @@ NULL
 #' @rdname onnx_load
 #' @export
 onnx_runtime_version <- function() {
-  if (!onnx_is_loaded()) {
+  runtime <- loaded_runtime()
+  if (is.null(runtime)) {
     quarn_abort(
       c(
         "ONNX Runtime isn't loaded.",
         i = "Call `onnx_load()` to load it, or `onnx_install()` to download it first."
       ),
+      class = "quarn_error_not_loaded",
       call = sys.call()
     )
   }
-  onnx_version()
+  runtime$version
 }
 
-# A runtime unloaded behind our back (through the native routines) leaves no
-# path to compare with.
-forget_stale_runtime <- function() {
+# Loads the runtime at `path`, or the one find_runtime() finds; a quiet no-op when
+# that runtime is loaded already. Returns its version, invisibly.
+load_runtime <- function(path = NULL, call = NULL) {
+  loaded <- loaded_runtime()
+  if (!is.null(loaded)) {
+    if (!is.null(path) && !is_loaded_runtime(path, loaded)) {
+      quarn_abort(
+        c(
+          "Can't load a second ONNX Runtime.",
+          x = sprintf("ONNX Runtime %s is already loaded from '%s'.", loaded$version, loaded$path),
+          i = "Call `onnx_unload()` first to switch to another library."
+        ),
+        class = "quarn_error_load",
+        call = call
+      )
+    }
+    return(invisible(loaded$version))
+  }
+
+  path <- if (is.null(path)) {
+    find_runtime(call = call)
+  } else {
+    resolve_given_path(path, "`path`", call = call)
+  }
+  if (!isTRUE(onnx_load_lib(path))) {
+    quarn_abort(
+      c(
+        sprintf("Can't load ONNX Runtime from '%s'.", path),
+        x = "It isn't an ONNX Runtime shared library this system can open.",
+        i = "Run `onnx_install()` to download a runtime that fits this machine."
+      ),
+      class = "quarn_error_load",
+      call = call
+    )
+  }
+  invisible(loaded_runtime()$version)
+}
+
+# What the native side has loaded: NULL, or the runtime's version and the path it was
+# opened from. The native side is the one record; R keeps no copy.
+loaded_runtime <- function() {
   if (!onnx_is_loaded()) {
-    the$runtime_path <- NULL
-    the$runtime_version <- NULL
-    the$env <- NULL
+    return(NULL)
   }
+  version <- onnx_version()
+  list(version = as.vector(version), path = attr(version, "path"))
 }
 
-is_loaded_runtime <- function(path) {
-  if (is.null(loaded_path())) {
-    return(FALSE)
-  }
-  candidate <- tryCatch(
-    resolve_given_path(path, "`path`"),
-    error = function(e) NULL
-  )
-  !is.null(candidate) &&
-    identical(normalizePath(candidate), normalizePath(loaded_path()))
-}
-
-# The path onnx_load() opened, or NULL when the runtime was loaded (or swapped)
-# through the native routines, which leave the R side no record.
-loaded_path <- function() {
-  if (onnx_is_loaded() && identical(the$runtime_version, onnx_version())) the$runtime_path else NULL
-}
-
-loaded_from <- function() {
-  path <- loaded_path()
-  if (is.null(path)) "" else sprintf(" from '%s'", path)
+is_loaded_runtime <- function(path, loaded) {
+  candidate <- tryCatch(resolve_given_path(path, "`path`"), error = function(e) NULL)
+  !is.null(candidate) && identical(normalizePath(candidate), normalizePath(loaded$path, mustWork = FALSE))
 }
 
 # Searching ----------------------------------------------------------------------
@@ -193,6 +179,7 @@ resolve_given_path <- function(path, what, call = NULL) {
           sprintf("%s names the folder '%s', which holds no ONNX Runtime library.", what, path),
           i = sprintf("Looked for %s.", format_names(runtime_file_names()))
         ),
+        class = "quarn_error_load",
         call = call
       )
     }
@@ -204,6 +191,7 @@ resolve_given_path <- function(path, what, call = NULL) {
         sprintf("%s names '%s', which doesn't exist.", what, path),
         i = "Give the path of the runtime's shared library, or run `onnx_install()` to download one."
       ),
+      class = "quarn_error_load",
       call = call
     )
   }
@@ -219,6 +207,7 @@ find_runtime <- function(call = NULL) {
           sprintf("The option `quarn.runtime` must be the path of the runtime library, not %s.", describe_type(option)),
           i = "Set it with `options(quarn.runtime = \"/path/to/libonnxruntime.so\")`, or unset it."
         ),
+        class = "quarn_error_argument",
         call = call
       )
     }
@@ -257,6 +246,7 @@ find_runtime <- function(call = NULL) {
       ),
       i = "Run `onnx_install()` to download it, or set `QUARN_RUNTIME` to the library's path."
     ),
+    class = "quarn_error_load",
     call = call
   )
 }

@@ -82,25 +82,34 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
     cache_dir <- normalizePath(cache_dir)
   }
 
-  if (!onnx_is_loaded()) onnx_load()
-  handle <- create_session(
-    model,
-    provider,
-    cache_dir %||% "",
-    as.integer(threads %||% 0L),
-    match(optimization, c("none", "basic", "all")) - 1L
-  )
+  check_log_level_option(call = call)
 
-  structure(
-    list(
-      handle = handle,
-      model = model,
-      provider = provider,
-      runtime_version = onnx_version(),
-      inputs = io_table(handle, "input"),
-      outputs = io_table(handle, "output")
-    ),
-    class = "quarn_session"
+  runtime <- load_runtime(call = call)
+  with_native_errors(
+    {
+      # The runtime keeps one environment per process, which every session shares.
+      handle <- onnx_create_session(
+        onnx_create_env(),
+        model,
+        provider,
+        cache_dir %||% "",
+        as.integer(threads %||% 0L),
+        match(optimization, c("none", "basic", "all")) - 1L
+      )
+      structure(
+        list(
+          handle = handle,
+          model = model,
+          provider = provider,
+          runtime_version = runtime,
+          inputs = io_table(handle, "input"),
+          outputs = io_table(handle, "output")
+        ),
+        class = "quarn_session"
+      )
+    },
+    call = call,
+    doing = sprintf("open the model '%s'", model)
   )
 }
 
@@ -116,6 +125,7 @@ check_threads <- function(threads, call) {
         sprintf("`threads` must be at most %d, not %s.", max_threads, format(threads)),
         i = "Leave it `NULL` for the runtime's default of one thread per core."
       ),
+      class = "quarn_error_argument",
       call = call
     )
   }
@@ -132,6 +142,7 @@ check_model_file <- function(model, call = NULL) {
         sprintf("`model` must be a model file, but '%s' is a folder.", model),
         i = "Give the path of the .onnx file inside it."
       ),
+      class = "quarn_error_model",
       call = call
     )
   }
@@ -143,6 +154,7 @@ check_model_file <- function(model, call = NULL) {
           sprintf("Relative paths start from the working directory, '%s'.", getwd())
         }
       ),
+      class = "quarn_error_model",
       call = call
     )
   }
@@ -153,30 +165,22 @@ absolute_path <- function(path) {
   if (is_absolute_path(path)) path else file.path(getwd(), path)
 }
 
-# One environment per loaded runtime; a new load makes a new one.
-runtime_env <- function() {
-  key <- paste(the$load_id, onnx_version())
-  if (is.null(the$env) || !identical(the$env_key, key)) {
-    the$env <- onnx_create_env()
-    the$env_key <- key
+check_log_level_option <- function(call = NULL) {
+  level <- getOption("quarn.log_level")
+  levels <- c("verbose", "info", "warning", "error", "fatal")
+  if (!is.null(level) && !(is.character(level) && length(level) == 1 && level %in% levels)) {
+    quarn_abort(
+      c(
+        sprintf(
+          "The option `quarn.log_level` must be one of %s, not %s.",
+          paste0('"', levels, '"', collapse = ", "), describe_type(level)
+        ),
+        i = "Set it with `options(quarn.log_level = \"error\")`, or unset it."
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
   }
-  the$env
-}
-
-# A runtime reloaded through the native routines alone leaves the cached
-# environment stale without any sign on the R side: the runtime refuses it, and
-# one new environment settles it.
-create_session <- function(...) {
-  tryCatch(
-    onnx_create_session(runtime_env(), ...),
-    error = function(e) {
-      if (!grepl("environment handle belongs to an ONNX Runtime that has been unloaded", conditionMessage(e), fixed = TRUE)) {
-        stop(e)
-      }
-      the$env <- NULL
-      onnx_create_session(runtime_env(), ...)
-    }
-  )
 }
 
 io_table <- function(handle, direction) {
@@ -253,6 +257,7 @@ check_session <- function(session, arg = deparse(substitute(session)), call = sy
         sprintf("`%s` must be a quarn session, not %s.", arg, describe_type(session)),
         i = "Create one with `onnx_session()`."
       ),
+      class = "quarn_error_argument",
       call = call
     )
   }

@@ -1,33 +1,4 @@
-# Package state: where the loaded runtime came from and the environment shared by
-# sessions made with it.
-the <- new.env(parent = emptyenv())
-the$runtime_path <- NULL
-the$runtime_version <- NULL
-the$load_id <- 0L
-the$env <- NULL
-the$env_key <- NULL
-
 `%||%` <- function(x, y) if (is.null(x)) y else x
-
-# Errors -----------------------------------------------------------------------
-
-# `message` is a headline followed by bullets, named as in rlang: "i" for hints,
-# "x" for what went wrong, "*" for plain items.
-quarn_abort <- function(message, call = NULL, class = NULL) {
-  condition <- structure(
-    class = c(class, "quarn_error", "error", "condition"),
-    list(message = format_bullets(message), call = call)
-  )
-  stop(condition)
-}
-
-format_bullets <- function(message) {
-  marks <- names(message) %||% rep("", length(message))
-  prefix <- c(i = "i ", x = "x ", "*" = "* ")[marks]
-  prefix[is.na(prefix)] <- ""
-  prefix[1] <- ""
-  paste0(prefix, message, collapse = "\n")
-}
 
 # Names every element "x", for the bullets of format_bullets().
 set_names_x <- function(x) {
@@ -94,6 +65,7 @@ check_string <- function(x, arg = deparse(substitute(x)), call = sys.call(-1)) {
   if (!is.character(x) || length(x) != 1 || is.na(x) || !nzchar(x)) {
     quarn_abort(
       sprintf("`%s` must be a single non-empty string, not %s.", arg, describe_type(x)),
+      class = "quarn_error_argument",
       call = call
     )
   }
@@ -109,6 +81,7 @@ check_count <- function(x, arg = deparse(substitute(x)), call = sys.call(-1)) {
   if (!ok) {
     quarn_abort(
       sprintf("`%s` must be a whole number of at least 1, not %s.", arg, describe_type(x)),
+      class = "quarn_error_argument",
       call = call
     )
   }
@@ -126,6 +99,7 @@ check_choice <- function(x, choices, arg = deparse(substitute(x)), call = sys.ca
         "`%s` must be one of %s, or \"%s\", not %s.", arg,
         paste0('"', choices[-length(choices)], '"', collapse = ", "), choices[length(choices)], shown
       ),
+      class = "quarn_error_argument",
       call = call
     )
   }
@@ -142,6 +116,7 @@ check_dots_empty <- function(..., call = sys.call(-1)) {
         x = sprintf("Problematic arguments: %s.", format_names(dots)),
         i = "Did you misspell an argument name?"
       ),
+      class = "quarn_error_argument",
       call = call
     )
   }

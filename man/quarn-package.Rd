@@ -32,7 +32,15 @@ describe what it takes and returns.
 runtime library \code{\link[=onnx_load]{onnx_load()}} opens when given no path.
 \item \code{R_USER_DATA_DIR}: moves the folder \code{\link[=onnx_install]{onnx_install()}} installs into by
 default, as for \code{\link[tools:userdir]{tools::R_user_dir()}}.
+\item \code{quarn.log_level} (option): the least severe line of ONNX Runtime's log
+that reaches R as a message; see \link{quarn_conditions}.
 }
+}
+
+\section{Errors}{
+
+Every error is a \code{quarn_error} condition with a subclass that says what went
+wrong; \link{quarn_conditions} lists them.
 }
 
 \author{

@@ -459,20 +459,9 @@ void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
   }
 }
 
-}  // namespace
-
-[[cpp11::register]] SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes,
-                                   SEXP input_names, SEXP input_types,
-                                   SEXP output_names) {
-  // The arguments stay plain SEXPs, which .Call keeps alive, rather than cpp11 views
-  // that would each enter and leave cpp11's protection list on every run; their types
-  // are checked as the views would, before anything else.
-  quarn::check_storage_type(inputs, VECSXP);
-  quarn::check_storage_type(shapes, VECSXP);
-  quarn::check_storage_type(input_names, STRSXP);
-  quarn::check_storage_type(input_types, INTSXP);
-  quarn::check_storage_type(output_names, STRSXP);
-  onnx_check_api();
+// One run, once the arguments have been checked and the runtime is known to be loaded.
+SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
+                 SEXP input_types, SEXP output_names) {
   quarn::check_is_external_pointer(session);
 
   const R_xlen_t n_in = Rf_xlength(inputs);
@@ -534,5 +523,24 @@ void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
     }
     UNPROTECT(1);
     return result;
+  });
+}
+
+}  // namespace
+
+[[cpp11::register]] SEXP onnx_run_(SEXP session, SEXP inputs, SEXP shapes,
+                                   SEXP input_names, SEXP input_types,
+                                   SEXP output_names) {
+  // The arguments stay plain SEXPs, which .Call keeps alive, rather than cpp11 views
+  // that would each enter and leave cpp11's protection list on every run; their types
+  // are checked as the views would, before anything else.
+  quarn::check_storage_type(inputs, VECSXP);
+  quarn::check_storage_type(shapes, VECSXP);
+  quarn::check_storage_type(input_names, STRSXP);
+  quarn::check_storage_type(input_types, INTSXP);
+  quarn::check_storage_type(output_names, STRSXP);
+  onnx_check_api();
+  return quarn::relaying_runtime_logs([&] {
+    return run_session(session, inputs, shapes, input_names, input_types, output_names);
   });
 }

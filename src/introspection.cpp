@@ -11,10 +11,13 @@ namespace {
 
 enum class direction { inputs, outputs };
 
-// The prologue of every query: runtime first, then the handle.
-Ort::Session& take_session(SEXP handle) {
+// The frame of every query: the runtime first, then the handle; the runtime's log after.
+template <typename Answer>
+auto query_session(SEXP handle, Answer answer) {
   onnx_check_api();
-  return quarn::handle_object<quarn::session_object>(handle).session;
+  return quarn::relaying_runtime_logs([&] {
+    return answer(quarn::handle_object<quarn::session_object>(handle).session);
+  });
 }
 
 std::size_t count_of(const Ort::Session& session, direction which) {
@@ -99,56 +102,67 @@ cpp11::writable::list onnx_session_shapes(const Ort::Session& session, std::size
 }  // namespace
 
 [[cpp11::register]] int onnx_session_input_count(SEXP session) {
-  return static_cast<int>(take_session(session).GetInputCount());
+  return query_session(
+      session, [](const Ort::Session& s) { return static_cast<int>(s.GetInputCount()); });
 }
 
 [[cpp11::register]] int onnx_session_output_count(SEXP session) {
-  return static_cast<int>(take_session(session).GetOutputCount());
+  return query_session(session, [](const Ort::Session& s) {
+    return static_cast<int>(s.GetOutputCount());
+  });
 }
 
 [[cpp11::register]] cpp11::writable::strings onnx_session_input_names(SEXP session) {
-  return session_names(take_session(session), direction::inputs);
+  return query_session(
+      session, [](const Ort::Session& s) { return session_names(s, direction::inputs); });
 }
 
 [[cpp11::register]] cpp11::writable::strings onnx_session_output_names(SEXP session) {
-  return session_names(take_session(session), direction::outputs);
+  return query_session(session, [](const Ort::Session& s) {
+    return session_names(s, direction::outputs);
+  });
 }
 
 [[cpp11::register]] cpp11::writable::integers onnx_session_input_types(SEXP session) {
-  const Ort::Session& s = take_session(session);
-  return onnx_session_types(s, s.GetInputCount(), direction::inputs);
+  return query_session(session, [](const Ort::Session& s) {
+    return onnx_session_types(s, s.GetInputCount(), direction::inputs);
+  });
 }
 
 [[cpp11::register]] cpp11::writable::integers onnx_session_output_types(SEXP session) {
-  const Ort::Session& s = take_session(session);
-  return onnx_session_types(s, s.GetOutputCount(), direction::outputs);
+  return query_session(session, [](const Ort::Session& s) {
+    return onnx_session_types(s, s.GetOutputCount(), direction::outputs);
+  });
 }
 
 [[cpp11::register]] cpp11::writable::list onnx_session_input_shapes(SEXP session) {
-  const Ort::Session& s = take_session(session);
-  return onnx_session_shapes(s, s.GetInputCount(), direction::inputs);
+  return query_session(session, [](const Ort::Session& s) {
+    return onnx_session_shapes(s, s.GetInputCount(), direction::inputs);
+  });
 }
 
 [[cpp11::register]] cpp11::writable::list onnx_session_output_shapes(SEXP session) {
-  const Ort::Session& s = take_session(session);
-  return onnx_session_shapes(s, s.GetOutputCount(), direction::outputs);
+  return query_session(session, [](const Ort::Session& s) {
+    return onnx_session_shapes(s, s.GetOutputCount(), direction::outputs);
+  });
 }
 
 [[cpp11::register]] cpp11::writable::logicals onnx_session_input_optional(SEXP session) {
-  const Ort::Session& s = take_session(session);
-  const std::size_t count = s.GetInputCount();
-  cpp11::writable::logicals optional(static_cast<R_xlen_t>(count));
-  int* flags = LOGICAL(optional);
-  std::fill(flags, flags + count, FALSE);
-  try {
-    // Built through the Model Editor API, which a runtime may lack; any runtime
-    // failure here means "not known to be optional" rather than an error.
-    const std::vector<Ort::ValueInfo> infos = s.GetInputs();
-    for (std::size_t i = 0; i < infos.size() && i < count; ++i) {
-      flags[i] = infos[i].IsOptionalGraphInput();
-    }
-  } catch (const Ort::Exception&) {
+  return query_session(session, [](const Ort::Session& s) {
+    const std::size_t count = s.GetInputCount();
+    cpp11::writable::logicals optional(static_cast<R_xlen_t>(count));
+    int* flags = LOGICAL(optional);
     std::fill(flags, flags + count, FALSE);
-  }
-  return optional;
+    try {
+      // Built through the Model Editor API, which a runtime may lack; any runtime
+      // failure here means "not known to be optional" rather than an error.
+      const std::vector<Ort::ValueInfo> infos = s.GetInputs();
+      for (std::size_t i = 0; i < infos.size() && i < count; ++i) {
+        flags[i] = infos[i].IsOptionalGraphInput();
+      }
+    } catch (const Ort::Exception&) {
+      std::fill(flags, flags + count, FALSE);
+    }
+    return optional;
+  });
 }

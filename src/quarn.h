@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cpp11/integers.hpp"
 #include "cpp11/list.hpp"
 #include "cpp11/logicals.hpp"
+#include "cpp11/sexp.hpp"
 #include "cpp11/strings.hpp"
 
 // The API version the library is written against. Runtimes from 1.25 on offer it; the
@@ -39,7 +41,7 @@ void check_storage_type(SEXP x, SEXPTYPE type);
 bool onnx_load_lib(std::string path);
 bool onnx_is_loaded();
 void onnx_unload_lib();
-std::string onnx_version();
+SEXP onnx_version();
 
 // Raises the not-loaded error unless a runtime library is open.
 void onnx_check_loaded();
@@ -133,6 +135,57 @@ extern template SEXP make_handle<session_object>(std::unique_ptr<session_object>
 extern template env_object& handle_object<env_object>(SEXP);
 extern template session_object& handle_object<session_object>(SEXP);
 extern template session_object* find_handle_object<session_object>(SEXP) noexcept;
+
+}  // namespace quarn
+
+// ---- Runtime log (logging.cpp) -------------------------------------------------------
+
+namespace quarn {
+
+// The environment's logging function: queues the line for relay_runtime_logs(). Safe on
+// any thread; never touches R.
+void ORT_API_CALL log_to_queue(void* param, OrtLoggingLevel severity,
+                               const char* category, const char* logid,
+                               const char* code_location,
+                               const char* message) NO_EXCEPTION;
+bool runtime_logs_waiting();
+// Signals each queued line as an R message of class quarn_runtime_log. R's main thread
+// only; a message handler may jump out of it.
+void relay_runtime_logs();
+// The level the option quarn.log_level asks for; warning when it is unset.
+OrtLoggingLevel log_level_option();
+
+inline void relay_runtime_logs_keeping(SEXP result) {
+  if (!runtime_logs_waiting()) return;
+  cpp11::sexp kept(result);  // R code runs below, and the result is not yet R's
+  relay_runtime_logs();
+}
+template <typename T>
+void relay_runtime_logs_keeping(const T&) {
+  relay_runtime_logs();  // cpp11's vectors protect themselves; scalars need nothing
+}
+
+// Runs an operation's body, then relays the runtime's log lines to R: after its result,
+// or before its failure reaches R, so that the runtime's own account comes first. An R
+// error already under way is left to unwind: its lines wait for the next operation.
+template <typename Body>
+decltype(auto) relaying_runtime_logs(Body&& body) {
+  try {
+    if constexpr (std::is_void_v<decltype(body())>) {
+      body();
+      relay_runtime_logs();
+    } else {
+      auto result = body();
+      relay_runtime_logs_keeping(result);
+      return result;
+    }
+  } catch (const cpp11::unwind_exception&) {
+    throw;
+  } catch (...) {
+    relay_runtime_logs();
+    throw;
+  }
+}
 
 }  // namespace quarn
 

@@ -18,9 +18,11 @@ library_handle ort_lib_handle = nullptr;
 get_api_base_fn ort_get_api_base_ptr = nullptr;
 
 // Set with the two above: the loaded runtime's API table (null when it does not offer
-// our version), its version text, and the generation of this load.
+// our version), its version text, the path it was opened from, and the generation of
+// this load. The R side keeps no copy: it asks onnx_is_loaded() and onnx_version().
 const OrtApi* loaded_api = nullptr;
 std::string loaded_version;
+std::string loaded_path;
 quarn::runtime_generation generation_counter = 0;
 // Made on first use, released before its runtime is closed.
 OrtMemoryInfo* cpu_memory = nullptr;
@@ -83,6 +85,7 @@ bool is_own_forwarder(get_api_base_fn entry) {
   ort_get_api_base_ptr = entry;
   const OrtApiBase* base = forward_api_base();
   loaded_version = base->GetVersionString();
+  loaded_path = path;
   loaded_api = base->GetApi(QUARN_ORT_API_VERSION);
   ++generation_counter;
   if (loaded_api) Ort::InitApi(loaded_api);
@@ -100,6 +103,7 @@ bool is_own_forwarder(get_api_base_fn entry) {
   ort_get_api_base_ptr = nullptr;
   loaded_api = nullptr;
   loaded_version.clear();
+  loaded_path.clear();
 }
 
 void onnx_check_loaded() {
@@ -116,24 +120,36 @@ void onnx_check_api() {
   }
 }
 
-[[cpp11::register]] std::string onnx_version() {
+// The version text, with the path the runtime was opened from as its attribute "path".
+[[cpp11::register]] SEXP onnx_version() {
   onnx_check_loaded();
-  return forward_api_base()->GetVersionString();
+  cpp11::sexp version =
+      cpp11::as_sexp(std::string(forward_api_base()->GetVersionString()));
+  cpp11::sexp path = cpp11::as_sexp(loaded_path);
+  cpp11::safe[Rf_setAttrib](version, cpp11::safe[Rf_install]("path"), path);
+  return version;
 }
 
+// Each call makes a new environment handle. The runtime itself keeps one environment per
+// process, which every handle shares, with the logging function of the first.
 [[cpp11::register]] SEXP onnx_create_env() {
   onnx_check_api();
-  const OrtApi& api = Ort::GetApi();
+  const OrtLoggingLevel level = quarn::log_level_option();
+  return quarn::relaying_runtime_logs([&] {
+    const OrtApi& api = Ort::GetApi();
+    auto env = std::make_shared<quarn::runtime_env>();
+    OrtEnv* raw = nullptr;
+    Ort::ThrowOnError(api.CreateEnvWithCustomLogger(quarn::log_to_queue, nullptr, level,
+                                                    "quarn", &raw));
+    env->env = Ort::Env(raw);  // owned from here, so a failure below releases it
+    // An environment that existed already keeps its level unless told.
+    Ort::ThrowOnError(api.UpdateEnvWithCustomLogLevel(env->env, level));
+    Ort::ThrowOnError(api.SetLanguageProjection(env->env, ORT_PROJECTION_CPLUSPLUS));
 
-  auto env = std::make_shared<quarn::runtime_env>();
-  OrtEnv* raw = nullptr;
-  Ort::ThrowOnError(api.CreateEnv(ORT_LOGGING_LEVEL_WARNING, "quarn", &raw));
-  env->env = Ort::Env(raw);  // owned from here, so a failure below releases it
-  Ort::ThrowOnError(api.SetLanguageProjection(env->env, ORT_PROJECTION_CPLUSPLUS));
-
-  auto object = std::make_unique<quarn::env_object>();
-  object->env = std::move(env);
-  return quarn::make_handle(std::move(object));
+    auto object = std::make_unique<quarn::env_object>();
+    object->env = std::move(env);
+    return quarn::make_handle(std::move(object));
+  });
 }
 
 namespace quarn {

@@ -233,14 +233,9 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
       values.empty() ? nullptr : values.data(), keys.size()));
 }
 
-}  // namespace
-
-[[cpp11::register]] SEXP onnx_create_session(SEXP env, std::string model_path,
-                                             std::string provider, std::string cache_dir,
-                                             SEXP num_threads, SEXP opt_level) {
-  const int threads = quarn::as_int_argument(num_threads);
-  const int level = quarn::as_int_argument(opt_level);
-  onnx_check_api();
+// Session creation once the arguments are converted and the runtime is loaded.
+SEXP create_session(SEXP env, const std::string& model_path, const std::string& provider,
+                    const std::string& cache_dir, int threads, int level) {
   quarn::check_is_external_pointer(env);
   // Each thread is started up front, and spins while it waits for work.
   if (threads > quarn::max_threads) {
@@ -269,4 +264,19 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
   session->session = Ort::Session(env_object.env->env, path.c_str(), options);
   if (external_files) check_external_data_unchanged(external_files.get(), external_paths);
   return quarn::make_handle(std::move(session));
+}
+
+}  // namespace
+
+[[cpp11::register]] SEXP onnx_create_session(SEXP env, std::string model_path,
+                                             std::string provider, std::string cache_dir,
+                                             SEXP num_threads, SEXP opt_level) {
+  const int threads = quarn::as_int_argument(num_threads);
+  const int level = quarn::as_int_argument(opt_level);
+  onnx_check_api();
+  // The runtime's log reaches R once create_session() has returned or thrown, so after
+  // every file it mapped is unmapped.
+  return quarn::relaying_runtime_logs([&] {
+    return create_session(env, model_path, provider, cache_dir, threads, level);
+  });
 }

@@ -85,6 +85,12 @@ fake_resize_at_create <- function(path, size) {
   invisible(fake_runtime_call("fake_ort_resize_at_create", path, as.double(size)))
 }
 
+# Logs `message` `count` times through the logging function quarn gave the last
+# environment, from a thread of the fake's own when `on_thread`.
+fake_log <- function(message, count = 1L, on_thread = FALSE) {
+  invisible(fake_runtime_call("fake_ort_log", message, as.integer(count), on_thread))
+}
+
 # Objects created minus objects released since the last reset, per kind.
 fake_live <- function() {
   fake_runtime_call("fake_ort_live")

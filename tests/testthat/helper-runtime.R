@@ -34,7 +34,7 @@ test_runtime_path <- function(version = main_runtime_version()) {
 # stays loaded after the test: reloading for every test would only cost time.
 local_runtime <- function(version = main_runtime_version()) {
   path <- test_runtime_path(version)
-  if (onnx_is_loaded() && identical(onnx_version(), version)) return(invisible(path))
+  if (onnx_is_loaded() && identical(as.vector(onnx_version()), version)) return(invisible(path))
   onnx_unload_lib()
   if (!onnx_load_lib(path)) stop("Could not load ONNX Runtime from ", path, call. = FALSE)
   invisible(path)

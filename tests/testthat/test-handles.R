@@ -8,8 +8,9 @@ test_that("each environment handle owns its own environment", {
   expect_type(a, "externalptr")
   expect_false(identical(a, b))
   expect_equal(fake_live()[["Env"]], 2L)
-  expect_equal(grep("Env|Projection", fake_calls(), value = TRUE),
-               rep(c("CreateEnv 2 quarn", "SetLanguageProjection 1"), 2))
+  expect_equal(grep("Env|Projection", fake_calls(), value = TRUE), rep(c(
+    "CreateEnvWithCustomLogger 2 quarn", "UpdateEnvWithCustomLogLevel 2", "SetLanguageProjection 1"
+  ), 2))
   rm(a)
   gc()
   expect_equal(fake_live()[["Env"]], 1L)

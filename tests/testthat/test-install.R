@@ -519,7 +519,7 @@ test_that("an archive made by tar in the official layout installs, and onnx_load
 
   withr::defer(onnx_unload())
   expect_equal(onnx_load(), "1.30.0")
-  expect_equal(loaded_path(), path)
+  expect_equal(loaded_runtime()$path, path)
   expect_message(again <- onnx_install(), "already installed")
   expect_equal(again, path)
 })

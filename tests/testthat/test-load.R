@@ -67,7 +67,7 @@ test_that("the system's library folders come last, after installed runtimes", {
   withr::local_envvar(LD_LIBRARY_PATH = paste("/nonexistent", system_dir, sep = .Platform$path.sep))
 
   expect_equal(onnx_load(), "1.30.0")
-  expect_equal(loaded_path(), normalizePath(v130))
+  expect_equal(loaded_runtime()$path, normalizePath(v130))
 
   onnx_unload()
   link_runtime(file.path(installed, "1.25.1"), test_runtime_path("1.25.1"))
@@ -107,7 +107,7 @@ test_that("a file that is no runtime is named in the error and leaves nothing lo
     transform = function(x) gsub(not_runtime, "<file>", x, fixed = TRUE)
   )
   expect_false(onnx_is_loaded())
-  expect_null(loaded_path())
+  expect_null(loaded_runtime())
 })
 
 test_that("loading again is a quiet no-op; another library needs onnx_unload() first", {
@@ -132,12 +132,22 @@ test_that("loading again is a quiet no-op; another library needs onnx_unload() f
   expect_equal(onnx_load(test_runtime_path("1.25.1")), "1.25.1")
 })
 
-test_that("a runtime loaded through the native routines has no known path, so a given one is refused", {
+test_that("the native side's record of what is loaded is the one onnx_load() goes by", {
   local_runtime_search()
-  expect_true(onnx_load_lib(test_runtime_path("1.30.0")))
-  expect_null(loaded_path())
+  v130 <- test_runtime_path("1.30.0")
+  # Loaded through the routine, behind onnx_load()'s back.
+  expect_true(onnx_load_lib(v130))
+  expect_equal(loaded_runtime(), list(version = "1.30.0", path = v130))
   expect_equal(onnx_load(), "1.30.0")
-  expect_error(onnx_load(test_runtime_path("1.30.0")), "already loaded.", fixed = TRUE)
+  expect_equal(onnx_load(dirname(v130)), "1.30.0")
+  err <- expect_error(onnx_load(test_runtime_path("1.25.1")), class = "quarn_error_load")
+  expect_match(conditionMessage(err), sprintf("already loaded from '%s'", v130), fixed = TRUE)
+
+  # Unloaded behind its back too: nothing is left to reconcile.
+  onnx_unload_lib()
+  expect_null(loaded_runtime())
+  expect_equal(onnx_load(test_runtime_path("1.25.1")), "1.25.1")
+  expect_equal(onnx_runtime_version(), "1.25.1")
 })
 
 test_that("a runtime too old for sessions loads and says so when a session is made", {

@@ -32,10 +32,11 @@ test_that("paths that are not a runtime are refused and leave nothing loaded", {
 })
 
 test_that("loading is idempotent while a runtime is loaded", {
-  local_runtime("1.30.0")
+  path <- local_runtime("1.30.0")
   expect_true(onnx_load_lib(file.path(tempdir(), "no-such-library.so")))
   expect_true(onnx_load_lib(test_runtime_path("1.25.1")))
-  expect_equal(onnx_version(), "1.30.0")
+  # The version carries the path of the library loaded, which the native side keeps.
+  expect_equal(onnx_version(), structure("1.30.0", path = path))
 })
 
 test_that("after unload and a new load, calls go to the library loaded second", {
@@ -43,13 +44,13 @@ test_that("after unload and a new load, calls go to the library loaded second", 
   onnx_unload_lib()
   expect_false(onnx_is_loaded())
   expect_true(onnx_load_lib(test_runtime_path("1.25.1")))
-  expect_equal(onnx_version(), "1.25.1")
+  expect_equal(onnx_runtime_version(), "1.25.1")
   s <- new_session(model_identity("float", list(2L)))
   expect_equal(run_session(s, list(x = c(1.5, 2.5)), 1L, "y")$y, array(c(1.5, 2.5)))
 
   onnx_unload_lib()
   expect_true(onnx_load_lib(test_runtime_path("1.30.0")))
-  expect_equal(onnx_version(), "1.30.0")
+  expect_equal(onnx_runtime_version(), "1.30.0")
 })
 
 test_that("a runtime without API version 25 loads but refuses every runtime call", {
@@ -57,7 +58,7 @@ test_that("a runtime without API version 25 loads but refuses every runtime call
   onnx_unload_lib()
   withr::defer(local_runtime())
   expect_true(onnx_load_lib(test_runtime_path("1.24.3")))
-  expect_equal(onnx_version(), "1.24.3")
+  expect_equal(onnx_runtime_version(), "1.24.3")
   refused <- "ONNX Runtime 1.24.3 does not offer API version 25; quarn needs ONNX Runtime 1.25 or newer."
   expect_error(onnx_create_env(), refused, fixed = TRUE)
   expect_error(onnx_session_input_count(NULL), refused, fixed = TRUE)
@@ -109,7 +110,7 @@ test_that("handles made before an unload are refused after a reload and never re
   # Their finalizers must free nothing in the closed library.
   rm(env, session)
   gc()
-  expect_equal(onnx_version(), "1.25.1")
+  expect_equal(onnx_runtime_version(), "1.25.1")
   onnx_unload_lib()
   local_runtime()
 })
@@ -121,9 +122,9 @@ test_that("our own forwarder is reached even when another runtime is loaded glob
   # not mistaken for quarn itself and a second runtime is really the one called.
   out <- callr_quarn(
     substitute({
-      first <- c(onnx_load_lib(preloaded), onnx_version())
+      first <- c(onnx_load_lib(preloaded), onnx_runtime_version())
       onnx_unload_lib()
-      c(first, onnx_load_lib(second), onnx_version())
+      c(first, onnx_load_lib(second), onnx_runtime_version())
     }, list(preloaded = test_runtime_path("1.30.0"), second = test_runtime_path("1.25.1"))),
     env = c(LD_PRELOAD = test_runtime_path("1.30.0"))
   )

@@ -83,33 +83,31 @@ test_that("the first session loads the runtime", {
   expect_equal(onnx_run(session, c(1, 2))$y, array(c(1, 2)))
 })
 
-test_that("sessions share one environment per load, even when the load went behind our back", {
+test_that("sessions work after every reload, even one behind onnx_load()'s back", {
   v130 <- test_runtime_path("1.30.0")
   v125 <- test_runtime_path("1.25.1")
   local_no_runtime()
   withr::defer(onnx_unload())
   onnx_load(v130)
   first <- onnx_session(model_identity())
-  env <- the$env
-  second <- onnx_session(model_identity())
-  expect_identical(the$env, env)
+  expect_equal(onnx_run(first, 1)$y, array(1))
 
   onnx_unload()
   onnx_load(v130)
-  third <- onnx_session(model_identity())
-  expect_false(identical(the$env, env))
-  expect_equal(onnx_run(third, 1)$y, array(1))
+  second <- onnx_session(model_identity())
+  expect_equal(onnx_run(second, 2)$y, array(2))
+  expect_error(onnx_run(first, 1), class = "quarn_error_session_closed")
 
-  # A swap through the native routines leaves the cached environment stale.
+  # Swaps through the native routines leave R nothing to bring up to date.
   onnx_unload_lib()
   expect_true(onnx_load_lib(v125))
-  fourth <- onnx_session(model_identity())
-  expect_equal(fourth$runtime_version, "1.25.1")
-  expect_equal(onnx_run(fourth, 2)$y, array(2))
+  third <- onnx_session(model_identity())
+  expect_equal(third$runtime_version, "1.25.1")
+  expect_equal(onnx_run(third, 3)$y, array(3))
   onnx_unload_lib()
   expect_true(onnx_load_lib(v130))
-  fifth <- onnx_session(model_identity())
-  expect_equal(onnx_run(fifth, 3)$y, array(3))
+  fourth <- onnx_session(model_identity())
+  expect_equal(onnx_run(fourth, 4)$y, array(4))
 })
 
 test_that("threads, optimisation, provider and cache folder reach the runtime", {

@@ -96,7 +96,7 @@ test_that("creation calls the runtime in order and releases its options", {
   local_fake_runtime()
   model <- model_identity()
   new_session(model, provider = "cuda", threads = 2L, opt_level = 1L)
-  expect_equal(fake_calls()[-(1:2)], c(
+  expect_equal(fake_calls()[-(1:3)], c(
     "CreateSessionOptions", "SetIntraOpNumThreads 2", "SetInterOpNumThreads 2",
     "SetSessionGraphOptimizationLevel 1", "CreateCUDAProviderOptions",
     "SessionOptionsAppendExecutionProvider_CUDA_V2", "ReleaseCUDAProviderOptions",

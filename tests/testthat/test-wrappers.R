@@ -8,7 +8,7 @@ test_that("string arguments must be one string, whatever the runtime's state", {
                  fixed = TRUE, label = case)
   }
   expect_true(onnx_is_loaded())
-  expect_equal(onnx_version(), main_runtime_version())
+  expect_equal(onnx_runtime_version(), main_runtime_version())
 })
 
 test_that("a missing string arrives as the text NA", {

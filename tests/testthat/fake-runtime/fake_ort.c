@@ -22,6 +22,9 @@
 #include <R_ext/Rdynload.h>
 #include <Rinternals.h>
 #include <onnxruntime_c_api.h>
+#ifndef _WIN32
+#include <pthread.h>
+#endif
 #include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -41,6 +44,8 @@
   X(GetErrorMessage, 0)                          \
   X(ReleaseStatus, 0)                            \
   X(CreateEnv, 1)                                \
+  X(CreateEnvWithCustomLogger, 1)                \
+  X(UpdateEnvWithCustomLogLevel, 1)              \
   X(SetLanguageProjection, 1)                    \
   X(ReleaseEnv, 0)                               \
   X(CreateSessionOptions, 1)                     \
@@ -315,6 +320,29 @@ static OrtStatus* ORT_API_CALL fake_CreateEnv(OrtLoggingLevel level, const char*
   if (st) return st;
   *out = new_object(sizeof **out, K_ENV);
   return NULL;
+}
+
+/* The logging function of the last environment made with one; fake_ort_log() calls it
+   as the runtime would, from R's thread or from a thread of its own. */
+static OrtLoggingFunction logger;
+static void* logger_param;
+
+static OrtStatus* ORT_API_CALL fake_CreateEnvWithCustomLogger(
+    OrtLoggingFunction fn, void* param, OrtLoggingLevel level, const char* logid,
+    OrtEnv** out) NO_EXCEPTION {
+  const char* bad = out ? (fn ? NULL : "!null-logger") : "!null-out";
+  OrtStatus* st = enter(E_CreateEnvWithCustomLogger, bad, "%d %s", (int)level,
+                        logid ? logid : "(null)");
+  if (st) return st;
+  logger = fn;
+  logger_param = param;
+  *out = new_object(sizeof **out, K_ENV);
+  return NULL;
+}
+
+static OrtStatus* ORT_API_CALL fake_UpdateEnvWithCustomLogLevel(
+    OrtEnv* env, OrtLoggingLevel level) NO_EXCEPTION {
+  return enter(E_UpdateEnvWithCustomLogLevel, check(env, K_ENV), "%d", (int)level);
 }
 
 static OrtStatus* ORT_API_CALL
@@ -917,6 +945,8 @@ static void build_tables(void) {
   SET(GetErrorMessage);
   SET(ReleaseStatus);
   SET(CreateEnv);
+  SET(CreateEnvWithCustomLogger);
+  SET(UpdateEnvWithCustomLogLevel);
   SET(SetLanguageProjection);
   SET(ReleaseEnv);
   SET(CreateSessionOptions);
@@ -1048,6 +1078,44 @@ SEXP fake_ort_live(void) {
   return out;
 }
 
+struct log_request {
+  const char* message;
+  int count;
+};
+
+static void* log_lines(void* arg) {
+  const struct log_request* request = arg;
+  for (int i = 0; i < request->count; i++)
+    logger(logger_param, ORT_LOGGING_LEVEL_WARNING, "fake", "quarn", "fake_ort.c:1",
+           request->message);
+  return NULL;
+}
+
+/* Logs `message` `count` times through the environment's logging function, on a
+   thread of its own when `on_thread` is TRUE (joined before returning). */
+SEXP fake_ort_log(SEXP message, SEXP count, SEXP on_thread) {
+  if (logger == NULL) Rf_error("No environment with a logging function has been made");
+  if (!Rf_isString(message) || Rf_length(message) != 1 ||
+      STRING_ELT(message, 0) == NA_STRING)
+    Rf_error("`message` must be a single string");
+  struct log_request request = {CHAR(STRING_ELT(message, 0)), Rf_asInteger(count)};
+  if (request.count == NA_INTEGER || request.count < 0)
+    Rf_error("`count` must be a count");
+#ifdef _WIN32
+  log_lines(&request);
+#else
+  if (Rf_asLogical(on_thread) == TRUE) {
+    pthread_t thread;
+    if (pthread_create(&thread, NULL, log_lines, &request) != 0)
+      Rf_error("Can't start a thread");
+    pthread_join(thread, NULL);
+  } else {
+    log_lines(&request);
+  }
+#endif
+  return R_NilValue;
+}
+
 static const R_CallMethodDef call_entries[] = {
     {"fake_ort_reset", (DL_FUNC)&fake_ort_reset, 0},
     {"fake_ort_calls", (DL_FUNC)&fake_ort_calls, 0},
@@ -1055,6 +1123,7 @@ static const R_CallMethodDef call_entries[] = {
     {"fake_ort_set_editor", (DL_FUNC)&fake_ort_set_editor, 1},
     {"fake_ort_live", (DL_FUNC)&fake_ort_live, 0},
     {"fake_ort_resize_at_create", (DL_FUNC)&fake_ort_resize_at_create, 2},
+    {"fake_ort_log", (DL_FUNC)&fake_ort_log, 3},
     {NULL, NULL, 0}};
 
 void R_init_fake_ort(DllInfo* dll) {

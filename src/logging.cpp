@@ -1,0 +1,128 @@
+// The runtime's log, relayed to R. The runtime calls log_to_queue() on whatever thread
+// it logs from, so that function only queues the line; the operation that is running
+// hands the queue to R, on R's main thread, when it ends.
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "cpp11/function.hpp"
+#include "quarn.h"
+
+namespace {
+
+struct log_line {
+  OrtLoggingLevel severity;
+  std::string category;
+  std::string logid;
+  std::string code_location;
+  std::string message;
+};
+
+// A runtime stuck in a loop of warnings must not exhaust memory: past this many lines
+// waiting, further ones are only counted.
+constexpr std::size_t max_queued_lines = 1000;
+
+std::mutex queue_mutex;
+std::vector<log_line> queue;             // guarded by queue_mutex
+std::size_t dropped_lines = 0;           // guarded by queue_mutex
+std::atomic<bool> lines_waiting{false};  // read without the lock, so an empty queue costs
+                                         // an operation one load
+
+struct level_name {
+  OrtLoggingLevel level;
+  const char* name;
+};
+
+constexpr level_name level_names[] = {{ORT_LOGGING_LEVEL_VERBOSE, "verbose"},
+                                      {ORT_LOGGING_LEVEL_INFO, "info"},
+                                      {ORT_LOGGING_LEVEL_WARNING, "warning"},
+                                      {ORT_LOGGING_LEVEL_ERROR, "error"},
+                                      {ORT_LOGGING_LEVEL_FATAL, "fatal"}};
+
+const char* severity_name(OrtLoggingLevel severity) {
+  for (const level_name& entry : level_names) {
+    if (entry.level == severity) return entry.name;
+  }
+  return "unknown";
+}
+
+std::string or_empty(const char* text) { return text ? text : ""; }
+
+// Signals one condition of class quarn_runtime_log through R's message(), so that
+// suppressMessages() and message handlers see it like any other message.
+void signal_log_line(const log_line& line) {
+  using namespace cpp11::literals;
+  const std::string text = std::string("ONNX Runtime ") + severity_name(line.severity) +
+                           ": " + line.message + "\n";
+  cpp11::writable::list condition(
+      {"message"_nm = text, "call"_nm = R_NilValue,
+       "severity"_nm = std::string(severity_name(line.severity)),
+       "category"_nm = line.category, "logid"_nm = line.logid,
+       "code_location"_nm = line.code_location});
+  condition.attr("class") = {"quarn_runtime_log", "message", "condition"};
+  static const cpp11::function message = cpp11::package("base")["message"];
+  message(condition);
+}
+
+}  // namespace
+
+namespace quarn {
+
+void ORT_API_CALL log_to_queue(void*, OrtLoggingLevel severity, const char* category,
+                               const char* logid, const char* code_location,
+                               const char* message) NO_EXCEPTION {
+  // Called on the runtime's threads: no R here, and nothing may throw into the runtime.
+  try {
+    std::lock_guard<std::mutex> lock(queue_mutex);
+    if (queue.size() >= max_queued_lines) {
+      ++dropped_lines;
+    } else {
+      queue.push_back({severity, or_empty(category), or_empty(logid),
+                       or_empty(code_location), or_empty(message)});
+    }
+    lines_waiting.store(true, std::memory_order_release);
+  } catch (...) {
+    // Out of memory: the line is lost, which is all a log line may cost.
+  }
+}
+
+bool runtime_logs_waiting() { return lines_waiting.load(std::memory_order_acquire); }
+
+void relay_runtime_logs() {
+  if (!runtime_logs_waiting()) return;
+  std::vector<log_line> lines;
+  std::size_t dropped = 0;
+  {
+    std::lock_guard<std::mutex> lock(queue_mutex);
+    lines.swap(queue);
+    std::swap(dropped, dropped_lines);
+    lines_waiting.store(false, std::memory_order_release);
+  }
+  // A handler may leave by a jump (tryCatch(message = )): the lines not yet signalled
+  // are dropped with `lines`, as R drops the rest of any call it leaves.
+  for (const log_line& line : lines) signal_log_line(line);
+  if (dropped > 0) {
+    signal_log_line({ORT_LOGGING_LEVEL_WARNING, "quarn", "quarn", "",
+                     std::to_string(dropped) + " more lines were dropped: no more than " +
+                         std::to_string(max_queued_lines) + " wait at a time."});
+  }
+}
+
+OrtLoggingLevel log_level_option() {
+  SEXP option = Rf_GetOption1(Rf_install("quarn.log_level"));
+  if (option == R_NilValue) return ORT_LOGGING_LEVEL_WARNING;
+  if (TYPEOF(option) == STRSXP && Rf_xlength(option) == 1 &&
+      STRING_ELT(option, 0) != NA_STRING) {
+    const char* wanted = CHAR(STRING_ELT(option, 0));
+    for (const level_name& entry : level_names) {
+      if (std::strcmp(entry.name, wanted) == 0) return entry.level;
+    }
+  }
+  cpp11::stop(
+      "The option `quarn.log_level` must be one of \"verbose\", \"info\", \"warning\", "
+      "\"error\" or \"fatal\".");
+}
+
+}  // namespace quarn
