@@ -30,37 +30,76 @@ test_that("a failed environment is released, not handed out", {
   expect_equal(fake_live()[["Status"]], 0L)
 })
 
-test_that("anything but a handle of the right kind is refused before it is used", {
-  local_runtime()
-  env <- onnx_create_env()
-  session <- new_session(model_identity(), env = env)
-  foreign <- `_quarn_onnx_version`$address  # an external pointer R made, not quarn
-  cases <- list(
-    list(quote(onnx_session_input_count(1)), "Invalid input type, expected 'externalptr' actual 'double'"),
-    list(quote(onnx_session_input_count("s")), "Invalid input type, expected 'externalptr' actual 'character'"),
-    list(quote(onnx_session_input_count(NULL)), "Invalid input type, expected 'externalptr' actual 'NULL'"),
-    list(quote(onnx_session_input_count(env)), "Expected a session handle, got an environment handle."),
-    list(quote(onnx_session_output_names(foreign)), "Expected a session handle, got an external pointer that quarn did not make."),
-    list(quote(new_session(model_identity(), env = session)), "Expected an environment handle, got a session handle."),
-    list(quote(new_session(model_identity(), env = foreign)), "Expected an environment handle, got an external pointer that quarn did not make."),
-    list(quote(new_session(model_identity(), env = NULL)), "Invalid input type, expected 'externalptr' actual 'NULL'"),
-    list(quote(new_session(model_identity(), env = 1)), "Invalid input type, expected 'externalptr' actual 'double'")
-  )
-  for (case in cases) {
-    expect_error(eval(case[[1]]), case[[2]], fixed = TRUE, label = deparse(case[[1]]))
-  }
-})
+# Every routine that takes a handle, called with `handle` in its place, and the kind
+# of handle it wants.
+handle_routines <- list(
+  onnx_session_input_count = list("session", function(h) onnx_session_input_count(h)),
+  onnx_session_output_count = list("session", function(h) onnx_session_output_count(h)),
+  onnx_session_input_names = list("session", function(h) onnx_session_input_names(h)),
+  onnx_session_output_names = list("session", function(h) onnx_session_output_names(h)),
+  onnx_session_input_types = list("session", function(h) onnx_session_input_types(h)),
+  onnx_session_output_types = list("session", function(h) onnx_session_output_types(h)),
+  onnx_session_input_shapes = list("session", function(h) onnx_session_input_shapes(h)),
+  onnx_session_output_shapes = list("session", function(h) onnx_session_output_shapes(h)),
+  onnx_session_input_optional = list("session", function(h) onnx_session_input_optional(h)),
+  onnx_run_ = list("session", function(h) onnx_run_(h, list(1), list(1L), "x", 1L, "y")),
+  onnx_create_session = list("environment", function(h) new_session(model_identity(), env = h))
+)
 
-test_that("handles restored from a saved session are refused with bad_weak_ptr", {
-  local_runtime()
+restored <- function(handle) {
   path <- withr::local_tempfile(fileext = ".rds")
-  saveRDS(list(env = onnx_create_env(), session = new_session(model_identity())), path)
-  restored <- readRDS(path)
-  expect_error(onnx_session_input_names(restored$session), "bad_weak_ptr", fixed = TRUE)
-  expect_error(new_session(model_identity(), env = restored$env), "bad_weak_ptr", fixed = TRUE)
-  # The model file is looked at before the environment's address.
-  expect_error(new_session("no-such-model.onnx", env = restored$env),
+  saveRDS(handle, path)
+  readRDS(path)
+}
+
+test_that("every routine refuses whatever is not a live handle of its kind, before using it", {
+  local_runtime()
+  # Made first: the reload leaves them belonging to an unloaded runtime.
+  stale <- list(environment = onnx_create_env())
+  stale$session <- new_session(model_identity(), env = stale$environment)
+  onnx_unload_lib()
+  local_runtime()
+
+  env <- onnx_create_env()
+  live <- list(environment = env, session = new_session(model_identity(), env = env))
+  type_error <- function(actual) {
+    sprintf("Invalid input type, expected 'externalptr' actual '%s'", actual)
+  }
+  a_kind <- c(environment = "an environment", session = "a session")
+  cases <- function(kind) {
+    other <- setdiff(names(a_kind), kind)
+    list(
+      null = list(NULL, type_error("NULL")),
+      number = list(1, type_error("double")),
+      string = list("handle", type_error("character")),
+      list = list(list(live[[kind]]), type_error("list")),
+      other_kind = list(live[[other]], sprintf("Expected %s handle, got %s handle.", a_kind[[kind]], a_kind[[other]])),
+      # An external pointer R made, not quarn.
+      foreign = list(`_quarn_onnx_version`$address, sprintf(
+        "Expected %s handle, got an external pointer that quarn did not make.", a_kind[[kind]]
+      )),
+      restored = list(restored(live[[kind]]), "bad_weak_ptr"),
+      stale = list(stale[[kind]], sprintf(
+        "This %s handle belongs to an ONNX Runtime that has been unloaded.", kind
+      ))
+    )
+  }
+  for (routine in names(handle_routines)) {
+    kind <- handle_routines[[routine]][[1]]
+    call <- handle_routines[[routine]][[2]]
+    for (case in names(cases(kind))) {
+      wrong <- cases(kind)[[case]]
+      expect_error(call(wrong[[1]]), wrong[[2]], fixed = TRUE, label = paste(routine, case))
+    }
+  }
+
+  # What the routines look at before the handle is reported first.
+  expect_error(onnx_run_(restored(live$session), list(NA_integer_), list(1L), "x", 1L, "y"),
+               "NA values are not supported in ONNX model inputs.", fixed = TRUE)
+  expect_error(new_session("no-such-model.onnx", env = restored(env)),
                "Failed to read model file: no-such-model.onnx", fixed = TRUE)
+  # And R is still usable afterwards.
+  expect_equal(run_session(live$session, list(x = 1), 1L, "y")$y, array(1))
 })
 
 test_that("a session keeps its environment alive after the env handle is gone", {

@@ -46,7 +46,8 @@ test_that("every query describes every test model, lined up with the names", {
   )
   for (name in names(cases)) {
     case <- cases[[name]]
-    got <- describe_session(new_session(case[[1]]))
+    # The runtime warns about the initializer among optional_input's graph inputs.
+    got <- describe_session(suppressMessages(new_session(case[[1]])))
     inputs <- case[[2]]
     outputs <- case[[3]]
     expect_equal(got, list(

@@ -9,8 +9,14 @@ tensor_shape <- function(x) {
   as.integer(dim(x) %||% integer())
 }
 
-# Runs one input through `session` and returns its one output.
-run_tensor <- function(session, x, type, input = "x", output = "y") {
+# Runs one input through a session from onnx_session() and returns its one output.
+run_tensor <- function(session, x) {
+  onnx_run(session, list(x = x))[[1]]
+}
+
+# The same through the run routine, with the element type code given: for what only
+# the routine can be asked.
+run_routine <- function(session, x, type, input = "x", output = "y") {
   out <- onnx_run_(session, list(x), list(tensor_shape(x)), input, ONNX_TYPES[[type]], output)
   out[[output]]
 }
@@ -83,9 +89,9 @@ test_that("arrays of every supported type and shape come back identical", {
   shapes <- list(integer(), 4L, c(2L, 3L), c(2L, 3L, 2L), c(0L, 3L), c(2L, 3L, 4L))
   for (type in RUN_TYPES) {
     for (dims in shapes) {
-      session <- new_session(model_identity(type, as.list(dims)))
+      session <- onnx_session(model_identity(type, as.list(dims)))
       x <- as_tensor_array(tensor_values(type, prod(dims)), dims)
-      expect_identical(run_tensor(session, x, type), x,
+      expect_identical(run_tensor(session, x), x,
                        label = sprintf("%s (%s)", type, toString(dims)))
     }
   }
@@ -96,11 +102,11 @@ test_that("random shapes of rank 0 to 5 come back identical", {
   withr::local_seed(42)
   for (type in RUN_TYPES) {
     for (rank in 0:5) {
-      session <- new_session(model_identity(type, as.list(sprintf("d%d", seq_len(rank)))))
+      session <- onnx_session(model_identity(type, as.list(sprintf("d%d", seq_len(rank)))))
       for (draw in 1:4) {
         dims <- sample(0:4, rank, replace = TRUE)
         x <- as_tensor_array(tensor_values(type, prod(dims)), dims)
-        expect_identical(run_tensor(session, x, type), x,
+        expect_identical(run_tensor(session, x), x,
                          label = sprintf("%s (%s)", type, toString(dims)))
       }
     }
@@ -150,21 +156,20 @@ test_that("input tensors hold the R array's elements in row-major order", {
          want = as.double(aperm(array(1:12, c(1, 3, 1, 4)))))
   )
   for (case in cases) {
-    session <- new_session(model_reshape(case$type, dim(case$x), case$to))
-    expect_identical(run_tensor(session, case$x, case$type), as_tensor_array(case$want, case$to),
+    session <- onnx_session(model_reshape(case$type, dim(case$x), case$to))
+    expect_identical(run_tensor(session, case$x), as_tensor_array(case$want, case$to),
                      label = sprintf("%s (%s)", case$type, toString(dim(case$x))))
   }
 })
 
 test_that("a reduction over the spatial axes of an image batch gives the channel means", {
   local_runtime()
-  session <- new_session(model_vision())
+  session <- onnx_session(model_vision())
   means <- outer(c(10, 20), 1:3, "+")
   # Every (batch, channel) plane holds its mean plus a pattern that alternates along
   # the rows and so averages out, unless the axes are mixed up.
   images <- array(means, c(2, 3, 224, 224)) + array(rep(c(-1, 1), each = 6), c(2, 3, 224, 224))
-  out <- onnx_run_(session, list(images), list(dim(images)), "images", 1L, "means")
-  expect_identical(out$means, means)
+  expect_identical(onnx_run(session, images)$means, means)
 })
 
 # Element conversions ----------------------------------------------------------------
@@ -183,8 +188,8 @@ test_that("R values convert into each input type as documented", {
     list("logicals into bool", "bool", c(TRUE, FALSE), c(TRUE, FALSE))
   )
   for (case in cases) {
-    session <- new_session(model_identity(case[[2]]))
-    out <- run_tensor(session, array(case[[3]]), case[[2]])
+    session <- onnx_session(model_identity(case[[2]]))
+    out <- run_tensor(session, array(case[[3]]))
     expect_identical(as.vector(out), case[[4]], label = case[[1]])
   }
 })
@@ -193,9 +198,9 @@ test_that("NA in double data becomes NaN in a float tensor and stays NA in a dou
   local_runtime()
   # is.nan() tells NA from NaN, which expect_identical() does not.
   x <- array(c(NA, NaN, 1))
-  float <- as.vector(run_tensor(new_session(model_identity("float")), x, "float"))
+  float <- as.vector(run_tensor(onnx_session(model_identity("float")), x))
   expect_identical(is.nan(float), c(TRUE, TRUE, FALSE))
-  double <- as.vector(run_tensor(new_session(model_identity("double")), x, "double"))
+  double <- as.vector(run_tensor(onnx_session(model_identity("double")), x))
   expect_identical(is.na(double), c(TRUE, TRUE, FALSE))
   expect_identical(is.nan(double), c(FALSE, TRUE, FALSE))
 })
@@ -205,31 +210,29 @@ test_that("integers into bool are TRUE when their low eight bits are not all zer
   x <- array(c(0L, 1L, 2L, 256L, 257L, -1L))
   # The runtime must see a proper bool, 0 or 1: Cast reads the byte as a number.
   cast <- new_session(model_cast("bool", "int32"))
-  expect_identical(as.vector(run_tensor(cast, x, "bool")), c(0L, 1L, 1L, 0L, 1L, 1L))
+  expect_identical(as.vector(run_routine(cast, x, "bool")), c(0L, 1L, 1L, 0L, 1L, 1L))
   # And R must get proper logicals back: a logical stored as 2 prints as TRUE but is
   # neither == TRUE nor found by which(). expect_identical() doesn't see the difference.
   identity <- new_session(model_identity("bool"))
-  out <- run_tensor(identity, x, "bool")
+  out <- run_routine(identity, x, "bool")
   expect_identical(as.integer(out), c(0L, 1L, 1L, 0L, 1L, 1L))
 })
 
 test_that("doubles at the bottom of the int32 range reach the tensor as its minimum", {
   local_runtime()
   # Cast to int64, because R reads the int32 minimum as NA.
-  session <- new_session(model_cast("int32", "int64"))
-  out <- run_tensor(session, array(c(-2147483648, -2147483648.5, -2147483648.99, -0.5)), "int32")
+  session <- onnx_session(model_cast("int32", "int64"))
+  out <- run_tensor(session, array(c(-2147483648, -2147483648.5, -2147483648.99, -0.5)))
   expect_identical(as.vector(out), c(-2147483648, -2147483648, -2147483648, 0))
 })
 
 test_that("output values R can't hold exactly are read as R reads them", {
   local_runtime()
   # int64 beyond 2^53 rounds to the nearest double, ties to even.
-  int64 <- onnx_run_(new_session(model_add("int64")), list(c(2^53, 2^53, -2^53), c(1, 3, -1)),
-                     list(3L, 3L), c("x", "y"), c(7L, 7L), "z")
+  int64 <- onnx_run(onnx_session(model_add("int64")), list(x = c(2^53, 2^53, -2^53), y = c(1, 3, -1)))
   expect_identical(as.vector(int64$z), c(2^53, 2^53 + 4, -2^53))
   # The int32 minimum is R's NA.
-  int32 <- onnx_run_(new_session(model_add("int32")), list(-2147483647L, -1L),
-                     list(1L, 1L), c("x", "y"), c(6L, 6L), "z")
+  int32 <- onnx_run(onnx_session(model_add("int32")), list(x = -2147483647L, y = -1L))
   expect_identical(as.vector(int32$z), NA_integer_)
 })
 
@@ -248,7 +251,7 @@ test_that("inputs are matched by name, in any order", {
 
 test_that("outputs come back in the order asked for, and only those asked for", {
   local_runtime()
-  session <- new_session(model_two_outputs())
+  session <- onnx_session(model_two_outputs())
   x <- c(1, -2.5)
   sum <- array(c(2, -5))
   neg <- array(c(-1, 2.5))
@@ -259,15 +262,17 @@ test_that("outputs come back in the order asked for, and only those asked for", 
     list("sum", list(sum = sum))
   )
   for (case in cases) {
-    out <- onnx_run_(session, list(x), list(2L), "x", 1L, case[[1]])
+    out <- onnx_run(session, x, outputs = case[[1]])
     expect_identical(out, case[[2]], label = toString(case[[1]]))
   }
 })
 
-test_that("a model without inputs runs on empty lists", {
+test_that("a model without inputs runs on no inputs", {
   local_runtime()
-  session <- new_session(model_no_inputs(c(1.5, -2, 3.25)))
-  out <- onnx_run_(session, list(), list(), character(), integer(), "y")
+  session <- onnx_session(model_no_inputs(c(1.5, -2, 3.25)))
+  expect_identical(onnx_run(session), list(y = array(c(1.5, -2, 3.25))))
+  # The routine, on empty lists.
+  out <- onnx_run_(session$handle, list(), list(), character(), integer(), "y")
   expect_identical(out, list(y = array(c(1.5, -2, 3.25))))
 })
 
@@ -352,7 +357,10 @@ test_that("element types and R types that don't go together are refused, NA firs
 
 test_that("doubles with no value in an integer type are refused, naming the input", {
   local_runtime()
-  session <- new_session(model_identity("float"))
+  sessions <- list(
+    int32 = onnx_session(model_identity("int32")),
+    int64 = onnx_session(model_identity("int64"))
+  )
   holds <- function(value, type) {
     sprintf(paste("Input 'x' holds %s, which has no %s value.",
                   "Values for an %s input must be finite and within its range."),
@@ -371,16 +379,15 @@ test_that("doubles with no value in an integer type are refused, naming the inpu
     list(c(1, 3e9, -Inf), "int32", holds("3000000000", "int32"))
   )
   for (case in cases) {
-    expect_input_error(session, case[[1]], length(case[[1]]), ONNX_TYPES[[case[[2]]]], case[[3]],
-                       label = sprintf("%s into %s", deparse(case[[1]]), case[[2]]))
+    expect_error(onnx_run(sessions[[case[[2]]]], case[[1]]), case[[3]], fixed = TRUE,
+                 class = "quarn_error_input",
+                 label = sprintf("%s into %s", deparse(case[[1]]), case[[2]]))
   }
 
   # The name is that of the input holding the value, wherever it is in the call.
-  shift <- new_session(model_shift())
-  expect_error(
-    onnx_run_(shift, list(c(1, 2), c(1, Inf)), list(2L, 2L), c("x", "shift"), c(1L, 7L), "z"),
-    "Input 'shift' holds Inf", fixed = TRUE
-  )
+  shift <- onnx_session(model_shift())
+  expect_error(onnx_run(shift, list(shift = c(1, Inf), x = c(1, 2))),
+               "Input 'shift' holds Inf", fixed = TRUE, class = "quarn_error_input")
 })
 
 test_that("arguments of the wrong type or too short are refused before any input is converted", {
@@ -412,7 +419,7 @@ test_that("outputs of an unsupported type are refused", {
   for (type in c("uint8", "float16", "string")) {
     session <- new_session(model_cast("float", type))
     expect_error(
-      run_tensor(session, array(1), "float"),
+      run_routine(session, array(1), "float"),
       paste0("Unsupported output tensor type (code ", ONNX_TYPES[[type]], "). ",
              "Supported: float, double, int32, int64, bool."),
       fixed = TRUE, label = type
@@ -428,29 +435,12 @@ test_that("unknown and missing names are reported by the runtime", {
                "nope", fixed = TRUE)
   expect_error(onnx_run_(session, x, list(2L, 2L), c("x", "shift"), c(1L, 7L), "nope"),
                "nope", fixed = TRUE)
-  expect_error(onnx_run_(session, x[1], list(2L), "x", 1L, "z"), "shift", fixed = TRUE)
+  # A missing input also makes the runtime log an error line, which comes as a message.
+  expect_message(
+    expect_error(onnx_run_(session, x[1], list(2L), "x", 1L, "z"), "shift", fixed = TRUE),
+    "Missing Input: shift", class = "quarn_runtime_log"
+  )
   # The tensor has the type given, not the model's, so the runtime refuses it.
   expect_error(onnx_run_(session, x, list(2L, 2L), c("x", "shift"), c(1L, 1L), "z"),
                "tensor(float)", fixed = TRUE)
-})
-
-test_that("anything but a live session handle is refused", {
-  local_runtime()
-  env <- onnx_create_env()
-  path <- withr::local_tempfile(fileext = ".rds")
-  saveRDS(new_session(model_identity("float")), path)
-  restored <- readRDS(path)
-  foreign <- `_quarn_onnx_version`$address  # an external pointer R made, not quarn
-  cases <- list(
-    list(42, "Invalid input type, expected 'externalptr' actual 'double'"),
-    list(env, "Expected a session handle, got an environment handle."),
-    list(foreign, "Expected a session handle, got an external pointer that quarn did not make."),
-    list(restored, "bad_weak_ptr")
-  )
-  for (case in cases) {
-    expect_error(run_tensor(case[[1]], array(1), "float"), case[[2]], fixed = TRUE,
-                 label = deparse(case[[1]]))
-  }
-  # Inputs are converted before the handle is taken, so a bad one is reported first.
-  expect_error(run_tensor(restored, array(NA_integer_), "float"), na_message, fixed = TRUE)
 })
