@@ -21,7 +21,7 @@ int as_int_argument(SEXP x) {
 // cpp11's view check (list, character, integer) without the view: the run reads its
 // vectors directly, which spares each run the views' protection.
 void check_storage_type(SEXP x, SEXPTYPE type) {
-  if (TYPEOF(x) != type) throw cpp11::type_error(type, TYPEOF(x));
+  if (TYPEOF(x) != static_cast<int>(type)) throw cpp11::type_error(type, TYPEOF(x));
 }
 
 }  // namespace quarn

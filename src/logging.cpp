@@ -10,7 +10,25 @@
 #include "cpp11/function.hpp"
 #include "quarn.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
+
+// MinGW-w64 builds without POSIX threads have no std::mutex; Windows' own lock serves.
+#ifdef _WIN32
+class queue_lock {
+ public:
+  void lock() { AcquireSRWLockExclusive(&lock_); }
+  void unlock() { ReleaseSRWLockExclusive(&lock_); }
+
+ private:
+  SRWLOCK lock_ = SRWLOCK_INIT;
+};
+#else
+using queue_lock = std::mutex;
+#endif
 
 struct log_line {
   OrtLoggingLevel severity;
@@ -24,7 +42,7 @@ struct log_line {
 // waiting, further ones are only counted.
 constexpr std::size_t max_queued_lines = 1000;
 
-std::mutex queue_mutex;
+queue_lock queue_mutex;
 std::vector<log_line> queue;             // guarded by queue_mutex
 std::size_t dropped_lines = 0;           // guarded by queue_mutex
 std::atomic<bool> lines_waiting{false};  // read without the lock, so an empty queue costs
@@ -75,7 +93,7 @@ void ORT_API_CALL log_to_queue(void*, OrtLoggingLevel severity, const char* cate
                                const char* message) NO_EXCEPTION {
   // Called on the runtime's threads: no R here, and nothing may throw into the runtime.
   try {
-    std::lock_guard<std::mutex> lock(queue_mutex);
+    std::lock_guard<queue_lock> lock(queue_mutex);
     if (queue.size() >= max_queued_lines) {
       ++dropped_lines;
     } else {
@@ -95,7 +113,7 @@ void relay_runtime_logs() {
   std::vector<log_line> lines;
   std::size_t dropped = 0;
   {
-    std::lock_guard<std::mutex> lock(queue_mutex);
+    std::lock_guard<queue_lock> lock(queue_mutex);
     lines.swap(queue);
     std::swap(dropped, dropped_lines);
     lines_waiting.store(false, std::memory_order_release);

@@ -102,6 +102,18 @@ test_that("every routine refuses whatever is not a live handle of its kind, befo
   expect_equal(run_session(live$session, list(x = 1), 1L, "y")$y, array(1))
 })
 
+test_that("live handles meet the not-loaded error in every routine once the runtime is unloaded", {
+  local_runtime()
+  env <- onnx_create_env()
+  live <- list(environment = env, session = new_session(model_identity(), env = env))
+  local_no_runtime()
+  for (routine in names(handle_routines)) {
+    handle <- live[[handle_routines[[routine]][[1]]]]
+    expect_error(handle_routines[[routine]][[2]](handle), "ONNX Runtime not loaded.",
+                 fixed = TRUE, label = routine)
+  }
+})
+
 test_that("a session keeps its environment alive after the env handle is gone", {
   local_fake_runtime()
   env <- onnx_create_env()
