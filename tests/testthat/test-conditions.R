@@ -17,7 +17,11 @@ error_of <- function(expr) {
 }
 
 expect_quarn_error <- function(err, class, fn, label) {
-  expect_s3_class(err, c(class, "quarn_error", "error", "condition"), exact = TRUE)
+  # A subclass first (perhaps several, most specific first), then the common classes.
+  classes <- class(err)
+  expect_true(class %in% classes && all(startsWith(head(classes, -3), "quarn_error_")) &&
+                identical(tail(classes, 3), c("quarn_error", "error", "condition")),
+              label = paste(label, "has class", class))
   call <- conditionCall(err)
   expect_true(is.call(call) && identical(call[[1]], as.name(fn)),
               label = paste(label, "names", fn, "as its call"))

@@ -119,13 +119,13 @@ test_that("a session's runs give the same results whatever ran on it before", {
   # A session keeps its conversion memory between runs: growing, shrinking, empty and
   # failed runs must leave nothing behind, and outputs of a megabyte and more (whose
   # pages are asked for up front) must arrive whole.
-  session <- new_session(model_identity("float", list("a", "b")))
+  session <- onnx_session(model_identity("float", list("a", "b")))
   dims <- list(c(300L, 500L), c(2L, 3L), c(0L, 7L), c(1L, 1L), c(512L, 1031L), c(3L, 2L))
   for (d in dims) {
     x <- array(as_float(rnorm(prod(d))), d)
-    expect_identical(run_tensor(session, x, "float"), x, label = toString(d))
-    expect_error(run_tensor(session, array(c(1L, NA), c(1L, 2L)), "float"), na_message,
-                 fixed = TRUE)
+    expect_identical(run_tensor(session, x), x, label = toString(d))
+    expect_error(run_tensor(session, array(c(1L, NA), c(1L, 2L))), na_message,
+                 fixed = TRUE, class = "quarn_error_input")
   }
 
   # The same input position holding a float one run and an int64 the next.
