@@ -42,11 +42,20 @@ struct log_line {
 // waiting, further ones are only counted.
 constexpr std::size_t max_queued_lines = 1000;
 
-queue_lock queue_mutex;
-std::vector<log_line> queue;             // guarded by queue_mutex
-std::size_t dropped_lines = 0;           // guarded by queue_mutex
-std::atomic<bool> lines_waiting{false};  // read without the lock, so an empty queue costs
-                                         // an operation one load
+struct log_queue {
+  queue_lock lock;
+  std::vector<log_line> lines;  // guarded by lock
+  std::size_t dropped = 0;      // guarded by lock
+};
+
+// Never destroyed: the runtime's threads may still log while the process exits.
+log_queue& queue() {
+  static log_queue* const instance = new log_queue();
+  return *instance;
+}
+
+// Read without the lock, so that an empty queue costs an operation one load.
+std::atomic<bool> lines_waiting{false};
 
 struct level_name {
   OrtLoggingLevel level;
@@ -80,7 +89,7 @@ void signal_log_line(const log_line& line) {
        "category"_nm = line.category, "logid"_nm = line.logid,
        "code_location"_nm = line.code_location});
   condition.attr("class") = {"quarn_runtime_log", "message", "condition"};
-  static const cpp11::function message = cpp11::package("base")["message"];
+  cpp11::function message = cpp11::package("base")["message"];
   message(condition);
 }
 
@@ -93,12 +102,13 @@ void ORT_API_CALL log_to_queue(void*, OrtLoggingLevel severity, const char* cate
                                const char* message) NO_EXCEPTION {
   // Called on the runtime's threads: no R here, and nothing may throw into the runtime.
   try {
-    std::lock_guard<queue_lock> lock(queue_mutex);
-    if (queue.size() >= max_queued_lines) {
-      ++dropped_lines;
+    log_queue& waiting = queue();
+    std::lock_guard<queue_lock> lock(waiting.lock);
+    if (waiting.lines.size() >= max_queued_lines) {
+      ++waiting.dropped;
     } else {
-      queue.push_back({severity, or_empty(category), or_empty(logid),
-                       or_empty(code_location), or_empty(message)});
+      waiting.lines.push_back({severity, or_empty(category), or_empty(logid),
+                               or_empty(code_location), or_empty(message)});
     }
     lines_waiting.store(true, std::memory_order_release);
   } catch (...) {
@@ -113,9 +123,10 @@ void relay_runtime_logs() {
   std::vector<log_line> lines;
   std::size_t dropped = 0;
   {
-    std::lock_guard<queue_lock> lock(queue_mutex);
-    lines.swap(queue);
-    std::swap(dropped, dropped_lines);
+    log_queue& waiting = queue();
+    std::lock_guard<queue_lock> lock(waiting.lock);
+    lines.swap(waiting.lines);
+    std::swap(dropped, waiting.dropped);
     lines_waiting.store(false, std::memory_order_release);
   }
   // A handler may leave by a jump (tryCatch(message = )): the lines not yet signalled
