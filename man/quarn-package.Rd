@@ -46,5 +46,10 @@ wrong; \link{quarn_conditions} lists them.
 \author{
 \strong{Maintainer}: quarn authors \email{quarn@example.org}
 
+Other contributors:
+\itemize{
+  \item Microsoft Corporation (ONNX Runtime API headers in src/onnxruntime) [copyright holder]
+}
+
 }
 \keyword{internal}

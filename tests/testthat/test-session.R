@@ -185,6 +185,13 @@ test_that("each provider selector reaches the runtime as a provider it knows", {
       label <- paste(provider, "on", version)
       if (is.na(expected[[provider]])) {
         expect_type(new_session(model_identity(), provider = provider), "externalptr")
+      } else if (provider %in% c("cuda", "CUDA")) {
+        # The runtime also logs its failure to load the provider's library.
+        expect_message(
+          expect_error(new_session(model_identity(), provider = provider),
+                       expected[[provider]], fixed = TRUE, label = label),
+          "libonnxruntime_providers_shared", class = "quarn_runtime_log"
+        )
       } else {
         expect_error(new_session(model_identity(), provider = provider),
                      expected[[provider]], fixed = TRUE, label = label)
