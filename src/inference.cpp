@@ -500,11 +500,21 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
 
   Ort::Session& s = quarn::handle_object<quarn::session_object>(session).session;
   value_array outputs(n_out);
-  // No run options: the runtime's defaults.
-  Ort::ThrowOnError(Ort::GetApi().Run(s, nullptr, input_name_ptrs.data(),
-                                      input_values.data(), static_cast<std::size_t>(n_in),
-                                      output_name_ptrs.data(),
-                                      static_cast<std::size_t>(n_out), outputs.data()));
+  // Run options of its own, so that Ctrl-C can ask this run to stop.
+  Ort::RunOptions run_options;
+  Ort::Status status{nullptr};  // owned, so a run ended by an interrupt releases it
+  bool interrupted = false;
+  {
+    quarn::interrupt_guard guard(run_options);
+    status = Ort::Status(Ort::GetApi().Run(
+        s, run_options, input_name_ptrs.data(), input_values.data(),
+        static_cast<std::size_t>(n_in), output_name_ptrs.data(),
+        static_cast<std::size_t>(n_out), outputs.data()));
+    interrupted = guard.interrupted();
+  }
+  // Interrupted, the run gives no result even when it managed to finish.
+  if (interrupted) throw quarn::interrupted();
+  Ort::ThrowOnError(status.release());
 
   run_array<output_plan> plans(n_out);
   for (R_xlen_t i = 0; i < n_out; ++i)
@@ -540,7 +550,9 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
   quarn::check_storage_type(input_types, INTSXP);
   quarn::check_storage_type(output_names, STRSXP);
   onnx_check_api();
-  return quarn::relaying_runtime_logs([&] {
-    return run_session(session, inputs, shapes, input_names, input_types, output_names);
+  return quarn::passing_interrupts([&] {
+    return quarn::relaying_runtime_logs([&] {
+      return run_session(session, inputs, shapes, input_names, input_types, output_names);
+    });
   });
 }

@@ -118,6 +118,14 @@ void ORT_API_CALL log_to_queue(void*, OrtLoggingLevel severity, const char* cate
 
 bool runtime_logs_waiting() { return lines_waiting.load(std::memory_order_acquire); }
 
+void discard_runtime_logs() noexcept {
+  if (!runtime_logs_waiting()) return;
+  std::lock_guard<queue_lock> lock(queue_mutex);
+  queue.clear();
+  dropped_lines = 0;
+  lines_waiting.store(false, std::memory_order_release);
+}
+
 void relay_runtime_logs() {
   if (!runtime_logs_waiting()) return;
   std::vector<log_line> lines;

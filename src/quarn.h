@@ -10,6 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#ifndef _WIN32
+#include <signal.h>
+#endif
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -142,6 +145,10 @@ extern template session_object* find_handle_object<session_object>(SEXP) noexcep
 
 namespace quarn {
 
+// Thrown when a runtime call ended because of an interrupt (interrupt.cpp); never
+// reaches R.
+struct interrupted {};
+
 // The environment's logging function: queues the line for relay_runtime_logs(). Safe on
 // any thread; never touches R.
 void ORT_API_CALL log_to_queue(void* param, OrtLoggingLevel severity,
@@ -152,6 +159,9 @@ bool runtime_logs_waiting();
 // Signals each queued line as an R message of class quarn_runtime_log. R's main thread
 // only; a message handler may jump out of it.
 void relay_runtime_logs();
+// Drops the lines waiting: what the runtime says about a call the user interrupted
+// (that it was told to stop) is no news to them.
+void discard_runtime_logs() noexcept;
 // The level the option quarn.log_level asks for; warning when it is unset.
 OrtLoggingLevel log_level_option();
 
@@ -181,10 +191,58 @@ decltype(auto) relaying_runtime_logs(Body&& body) {
     }
   } catch (const cpp11::unwind_exception&) {
     throw;
+  } catch (const interrupted&) {
+    discard_runtime_logs();
+    throw;
   } catch (...) {
     relay_runtime_logs();
     throw;
   }
+}
+
+}  // namespace quarn
+
+// ---- Interrupts (interrupt.cpp) -----------------------------------------------------
+
+namespace quarn {
+
+// While alive, Ctrl-C stops the runtime call it guards rather than waiting for it to
+// end: it sets the terminate flag of `run` or the cancellation flag of `load`, and
+// nothing else. R's own handler is back once the guard is gone. R's main thread only.
+class interrupt_guard {
+ public:
+  explicit interrupt_guard(OrtRunOptions* run, OrtSessionOptions* load = nullptr);
+  ~interrupt_guard();
+  interrupt_guard(const interrupt_guard&) = delete;
+  interrupt_guard& operator=(const interrupt_guard&) = delete;
+  // Whether an interrupt came while the guard was alive.
+  bool interrupted() const;
+
+ private:
+  OrtRunOptions* previous_run_ = nullptr;
+  OrtSessionOptions* previous_load_ = nullptr;
+  bool previous_came_ = false;
+  bool installed_ = false;
+#ifndef _WIN32
+  struct sigaction saved_action_ = {};
+#endif
+};
+
+// Hands the interrupt to R, which jumps to its top level or to the user's handler from
+// here. Call it only once every native object of the call has been released.
+void pass_interrupt_to_r();
+
+// Runs `body`, and turns an interrupted runtime call into R's interrupt once body's
+// objects are gone.
+template <typename Body>
+SEXP passing_interrupts(Body&& body) {
+  try {
+    return body();
+  } catch (const interrupted&) {
+  }
+  pass_interrupt_to_r();
+  // Reached only while R holds interrupts off.
+  cpp11::stop("The call was interrupted.");
 }
 
 }  // namespace quarn

@@ -233,6 +233,21 @@ void append_provider(Ort::SessionOptions& options, const std::string& provider,
       values.empty() ? nullptr : values.data(), keys.size()));
 }
 
+// Loading a large model takes a while; Ctrl-C meanwhile cancels it.
+Ort::Session create_session_interruptibly(const Ort::Env& env,
+                                          const std::basic_string<ORTCHAR_T>& path,
+                                          Ort::SessionOptions& options) {
+  quarn::interrupt_guard guard(nullptr, options);
+  try {
+    Ort::Session session(env, path.c_str(), options);
+    if (guard.interrupted()) throw quarn::interrupted();
+    return session;
+  } catch (const Ort::Exception&) {
+    if (guard.interrupted()) throw quarn::interrupted();
+    throw;
+  }
+}
+
 // Session creation once the arguments are converted and the runtime is loaded.
 SEXP create_session(SEXP env, const std::string& model_path, const std::string& provider,
                     const std::string& cache_dir, int threads, int level) {
@@ -261,7 +276,7 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
   auto session = std::make_unique<quarn::session_object>();
   // The session keeps the environment alive, whatever becomes of the env handle.
   session->env = env_object.env;
-  session->session = Ort::Session(env_object.env->env, path.c_str(), options);
+  session->session = create_session_interruptibly(env_object.env->env, path, options);
   if (external_files) check_external_data_unchanged(external_files.get(), external_paths);
   return quarn::make_handle(std::move(session));
 }
@@ -276,7 +291,9 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
   onnx_check_api();
   // The runtime's log reaches R once create_session() has returned or thrown, so after
   // every file it mapped is unmapped.
-  return quarn::relaying_runtime_logs([&] {
-    return create_session(env, model_path, provider, cache_dir, threads, level);
+  return quarn::passing_interrupts([&] {
+    return quarn::relaying_runtime_logs([&] {
+      return create_session(env, model_path, provider, cache_dir, threads, level);
+    });
   });
 }

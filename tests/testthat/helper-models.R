@@ -247,3 +247,34 @@ model_random_bytes <- function(n = 256, path = onnx_temp_path(), seed = 1) {
 model_huge_dim <- function(path = onnx_temp_path()) {
   model_identity("float", shape = list(3e9), path = path)
 }
+
+# As slow as asked: a Loop adding 1 to `x` (float, [k]) `n` times (int64 scalar), so
+# y = x + n. Each turn of the loop is a few microseconds of work; n = 1e12 runs for
+# days.
+model_slow_loop <- function(path = onnx_temp_path()) {
+  one <- onnx_tensor("float", integer(), 1)
+  body <- onnx_graph(
+    list(
+      onnx_node("Identity", "cond_in", "cond_out"),
+      onnx_node("Constant", character(), "one", onnx_attr_tensor("value", one)),
+      onnx_node("Add", c("x_in", "one"), "x_out")
+    ),
+    inputs = list(
+      tensor_value("i", "int64", list()),
+      tensor_value("cond_in", "bool", list()),
+      tensor_value("x_in", "float", list("k"))
+    ),
+    outputs = list(
+      tensor_value("cond_out", "bool", list()),
+      tensor_value("x_out", "float", list("k"))
+    ),
+    name = "body"
+  )
+  graph <- onnx_graph(
+    onnx_node("Loop", c("n", "", "x"), "y", onnx_attr_graph("body", body)),
+    inputs = list(tensor_value("n", "int64", list()), tensor_value("x", "float", list("k"))),
+    outputs = tensor_value("y", "float", list("k")),
+    name = "slow"
+  )
+  save_model(graph, path)
+}

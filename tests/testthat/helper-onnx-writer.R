@@ -14,7 +14,7 @@ ONNX_TYPES <- c(
 
 # AttributeProto.AttributeType codes.
 ONNX_ATTR_TYPES <- c(
-  float = 1L, int = 2L, string = 3L, tensor = 4L, floats = 6L, ints = 7L
+  float = 1L, int = 2L, string = 3L, tensor = 4L, graph = 5L, floats = 6L, ints = 7L
 )
 
 # Wire format -------------------------------------------------------------
@@ -272,6 +272,11 @@ onnx_attr_string <- function(name, value) {
 
 onnx_attr_tensor <- function(name, tensor) {
   onnx_attribute(name, "tensor", pb_message(5, tensor))
+}
+
+# A subgraph, such as the body of a Loop.
+onnx_attr_graph <- function(name, graph) {
+  onnx_attribute(name, "graph", pb_message(6, graph))
 }
 
 # Inputs are written even when empty: "" marks a skipped optional input and
