@@ -14,9 +14,12 @@
 #'   sessions.
 #' * `quarn_error_model`: the model file, or an external data file it names,
 #'   can't be read.
-#' * `quarn_error_session_closed`: the session can no longer be used, because it
-#'   was saved and restored or because its runtime was unloaded. Open the model
-#'   again with [onnx_session()].
+#' * `quarn_error_model_changed` (also a `quarn_error_model`): a session used in
+#'   a new process, or after its runtime was unloaded, can't open its model
+#'   again because the file is gone or has changed.
+#' * `quarn_error_session_closed`: the session can no longer be used (its
+#'   runtime was unloaded while a call was using it). Open the model again
+#'   with [onnx_session()].
 #' * `quarn_error_input`: the inputs don't fit the model.
 #' * `quarn_error_output`: the outputs asked for don't exist or can't be
 #'   returned.
@@ -88,7 +91,7 @@ with_native_errors <- function(expr, call, session = NULL, doing = NULL) {
 native_error <- function(error, call, session = NULL, doing = NULL) {
   text <- conditionMessage(error)
   class <- native_error_class(text)
-  if (!is.null(session) && is_cleared_handle(session$handle)) {
+  if (!is.null(session) && is_cleared_handle(session$live$handle)) {
     # Restored from a saved object: the runtime may not even be loaded in this process,
     # which is what the native side reports first.
     class <- "quarn_error_restored"

@@ -77,7 +77,7 @@ run_with_inputs <- function(session, inputs, outputs, call = NULL) {
   feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
   output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
   with_native_errors(
-    onnx_run_(session$handle, feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
+    onnx_run_(session_handle(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
     call = call,
     session = session,
     doing = "run the model"

@@ -53,10 +53,26 @@
 #' @param cache_dir A folder where providers that compile the model (CoreML)
 #'   keep the compiled form between sessions, or `NULL` for none. It is created
 #'   if needed.
-#' @returns An object of class `quarn_session`: a list with the session
-#'   `handle`, the `model` path (made absolute, with its links kept as
-#'   given), the `provider`, and the `inputs` and `outputs`
-#'   data frames described in [onnx_inputs()].
+#' @returns An object of class `quarn_session`: a list with the `model` path
+#'   (made absolute, with its links kept as given), the `provider`, the
+#'   `inputs` and `outputs` data frames described in [onnx_inputs()], and what
+#'   it takes to open the model again (see "Sessions that travel").
+#'
+#' @section Sessions that travel:
+#' A session can be saved with [saveRDS()] (or with the workspace) and
+#' restored, sent to the workers of `parallel::mclapply()`,
+#' `parallel::parLapply()` or the `future` package, or kept across
+#' [onnx_unload()]. Wherever it is used where its runtime session does not
+#' exist (another process, or after the runtime was unloaded), it opens the
+#' model again, once per process, with the same `threads`, `optimization`,
+#' `provider` and `cache_dir`, loading a runtime with [onnx_load()]'s search
+#' order if none is loaded. Copies of a session share what they reopen.
+#'
+#' The session remembers the model's absolute path (links kept), size and MD5 hash: the
+#' file must be at the same path, unchanged, where the session is reopened
+#' (on every machine of a cluster), or the session refuses with an error of
+#' class `quarn_error_model_changed`. `print()` tells whether a session is
+#' open in the current process. See [quarn_parallel] for scoring in parallel.
 #' @seealso [onnx_inputs()] for the inputs and outputs a session has,
 #'   [onnx_run()] to run it.
 #' @export
@@ -84,33 +100,129 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
 
   check_log_level_option(call = call)
 
+  recipe <- list(
+    model = model, threads = threads, optimization = optimization,
+    provider = provider, cache_dir = cache_dir
+  )
+  fingerprint <- model_fingerprint(model)
+  opened <- open_session(recipe, call = call)
+  live <- new.env(parent = emptyenv())
+  live$handle <- opened$handle
+  live$pid <- Sys.getpid()
+  structure(
+    list(
+      model = model,
+      provider = provider,
+      runtime_version = opened$runtime_version,
+      inputs = opened$inputs,
+      outputs = opened$outputs,
+      recipe = recipe,
+      fingerprint = fingerprint,
+      live = live
+    ),
+    class = "quarn_session"
+  )
+}
+
+# Opens the model as `recipe` says, loading the runtime first if none is loaded.
+open_session <- function(recipe, call = NULL) {
   runtime <- load_runtime(call = call)
   with_native_errors(
     {
       # The runtime keeps one environment per process, which every session shares.
       handle <- onnx_create_session(
         onnx_create_env(),
-        model,
-        provider,
-        cache_dir %||% "",
-        as.integer(threads %||% 0L),
-        match(optimization, c("none", "basic", "all")) - 1L
+        recipe$model,
+        recipe$provider,
+        recipe$cache_dir %||% "",
+        as.integer(recipe$threads %||% 0L),
+        match(recipe$optimization, c("none", "basic", "all")) - 1L
       )
-      structure(
-        list(
-          handle = handle,
-          model = model,
-          provider = provider,
-          runtime_version = runtime,
-          inputs = io_table(handle, "input"),
-          outputs = io_table(handle, "output")
-        ),
-        class = "quarn_session"
+      list(
+        handle = handle,
+        runtime_version = runtime,
+        inputs = io_table(handle, "input"),
+        outputs = io_table(handle, "output")
       )
     },
     call = call,
-    doing = sprintf("open the model '%s'", model)
+    doing = sprintf("open the model '%s'", recipe$model)
   )
+}
+
+# The session's native handle in this process. A session saved and restored, used in
+# another process (a fork, a cluster worker) or kept across an unload opens its model
+# again here, once: copies of the session share `live`, so they share the new handle.
+session_handle <- function(session, call = NULL) {
+  live <- session$live
+  if (is.environment(live) && identical(live$pid, Sys.getpid()) &&
+      onnx_session_is_live(live$handle)) {
+    return(live$handle)
+  }
+  reopen_session(session, call = call)
+}
+
+is_open_here <- function(session) {
+  live <- session$live
+  is.environment(live) && identical(live$pid, Sys.getpid()) && onnx_session_is_live(live$handle)
+}
+
+reopen_session <- function(session, call = NULL) {
+  live <- session$live
+  if (!is.environment(live) || !is.list(session$recipe) || !is.list(session$fingerprint)) {
+    quarn_abort(
+      c(
+        "`session` must be a session made by `onnx_session()`.",
+        x = "Its fields have been changed."
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  check_model_unchanged(session$model, session$fingerprint, call = call)
+  opened <- open_session(session$recipe, call = call)
+  live$handle <- opened$handle
+  live$pid <- Sys.getpid()
+  opened$handle
+}
+
+# What tells the model file apart from another: its size and the MD5 hash of its bytes
+# decide; the time it was modified is kept for the message.
+model_fingerprint <- function(path) {
+  info <- file.info(path, extra_cols = FALSE)
+  list(size = info$size, mtime = info$mtime, md5 = unname(tools::md5sum(path)))
+}
+
+check_model_unchanged <- function(model, fingerprint, call = NULL) {
+  reason <- "It is reopened from its model file wherever it is used in a new process (or after the runtime was reloaded)."
+  if (!file.exists(model) || dir.exists(model)) {
+    quarn_abort(
+      c(
+        sprintf("Can't reopen the session: its model file '%s' is gone.", model),
+        i = reason,
+        i = "Put the model file back at that path (on this machine, for a remote worker), or open it where it is with `onnx_session()`."
+      ),
+      class = c("quarn_error_model_changed", "quarn_error_model"),
+      call = call
+    )
+  }
+  now <- model_fingerprint(model)
+  if (!identical(now$size, fingerprint$size) || !identical(now$md5, fingerprint$md5)) {
+    quarn_abort(
+      c(
+        sprintf("Can't reopen the session: its model file '%s' has changed since the session was made.", model),
+        x = sprintf(
+          "Its %s differ from the file's the session was made from (modified %s; the file now: %s).",
+          if (identical(now$size, fingerprint$size)) "contents" else "size and contents",
+          format(fingerprint$mtime, usetz = TRUE), format(now$mtime, usetz = TRUE)
+        ),
+        i = reason,
+        i = sprintf("Open the new model with `onnx_session(\"%s\")`, or put back the file the session was made from.", model)
+      ),
+      class = c("quarn_error_model_changed", "quarn_error_model"),
+      call = call
+    )
+  }
 }
 
 # More threads than this is a slip: each one is started up front and spins
@@ -269,6 +381,11 @@ print.quarn_session <- function(x, ...) {
   cat("Model:    ", x$model, "\n", sep = "")
   cat("Provider: ", x$provider, "\n", sep = "")
   cat("Runtime:  ONNX Runtime ", x$runtime_version, "\n", sep = "")
+  cat("Open:     ", if (is_open_here(x)) {
+    "yes, in this process"
+  } else {
+    "no, reopens from the model file when used"
+  }, "\n", sep = "")
   print_io(x$inputs, "Inputs")
   print_io(x$outputs, "Outputs")
   invisible(x)

@@ -117,7 +117,7 @@ r_side <- function(call, env = parent.frame()) {
 # The run routine as the package's own R code calls it, with its arguments made once.
 raw_side <- function(session, x, shape) {
   run <- quarn:::onnx_run_
-  handle <- session$handle
+  handle <- session$live$handle
   inputs <- list(x)
   shapes <- list(shape)
   r_side(run(handle, inputs, shapes, "x", 1L, "y"))

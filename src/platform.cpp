@@ -55,6 +55,8 @@ void* find_symbol(library_handle library, const char* name) {
 
 void close_library(library_handle library) { FreeLibrary(static_cast<HMODULE>(library)); }
 
+std::int64_t current_process_id() { return GetCurrentProcessId(); }
+
 native_string to_native_string(const std::string& utf8) {
   std::wstring wide;
   if (!utf8_to_wide(utf8, wide)) {
@@ -97,6 +99,8 @@ void* find_symbol(library_handle library, const char* name) {
 }
 
 void close_library(library_handle library) { dlclose(library); }
+
+std::int64_t current_process_id() { return getpid(); }
 
 native_string to_native_string(const std::string& utf8) { return utf8; }
 

@@ -46,5 +46,8 @@ file_ptr open_regular_file(const std::string& utf8_path);
 // The size in bytes of an opened file, or -1.
 std::int64_t file_size(std::FILE* file);
 
+// This process's id: a child forked from it has another.
+std::int64_t current_process_id();
+
 }  // namespace platform
 }  // namespace quarn

@@ -45,6 +45,7 @@ bool onnx_load_lib(std::string path);
 bool onnx_is_loaded();
 void onnx_unload_lib();
 SEXP onnx_version();
+bool onnx_session_is_live(SEXP handle);
 
 // Raises the not-loaded error unless a runtime library is open.
 void onnx_check_loaded();
@@ -60,6 +61,11 @@ using runtime_generation = std::uint64_t;
 runtime_generation current_generation();
 bool is_current_runtime(runtime_generation generation);
 
+// The process objects were made in: after a fork the child holds copies of the parent's
+// runtime objects, whose threads it does not have, and must never release or use them.
+using process_id = std::int64_t;
+process_id current_process();
+
 // The CPU memory description every run's input tensors share; one per loaded runtime.
 const OrtMemoryInfo* cpu_memory_info();
 
@@ -72,6 +78,7 @@ enum class handle_kind { env, session };
 struct runtime_env {
   Ort::Env env{nullptr};
   runtime_generation generation = current_generation();
+  process_id made_in = current_process();
   ~runtime_env();
 };
 using shared_env = std::shared_ptr<runtime_env>;
@@ -79,7 +86,8 @@ using shared_env = std::shared_ptr<runtime_env>;
 // What an environment handle owns.
 struct env_object {
   static constexpr handle_kind kind = handle_kind::env;
-  shared_env env;
+  shared_env env;  // null once its runtime has been unloaded
+  runtime_generation generation = current_generation();
 };
 
 // The memory a session's runs convert their inputs into, one buffer per input position
@@ -106,13 +114,18 @@ class input_buffers {
 // is released before its share of the environment.
 struct session_object {
   static constexpr handle_kind kind = handle_kind::session;
-  shared_env env;
-  Ort::Session session{nullptr};
+  shared_env env;                  // null once its runtime has been unloaded
+  Ort::Session session{nullptr};   // likewise
   runtime_generation generation = current_generation();
+  process_id made_in = current_process();
   // Plain memory, released with the session whatever became of the runtime.
   input_buffers run_buffers;
   ~session_object();
 };
+
+// Releases the runtime objects of every live handle, while their runtime's library is
+// still open; the handles stay, and report their runtime unloaded.
+void release_live_objects() noexcept;
 
 // Wraps a new object in an R external pointer that owns it; R's garbage collector (or
 // R's exit) runs its finalizer.

@@ -96,6 +96,7 @@ bool is_own_forwarder(get_api_base_fn entry) {
 
 [[cpp11::register]] void onnx_unload_lib() {
   if (!ort_lib_handle) return;
+  quarn::release_live_objects();
   if (cpu_memory) loaded_api->ReleaseMemoryInfo(cpu_memory);
   cpu_memory = nullptr;
   close_library(ort_lib_handle);
@@ -152,6 +153,14 @@ void onnx_check_api() {
   });
 }
 
+// Whether `handle` is a session this process can run now: made in this process, with
+// the runtime that is loaded. Never raises, so R can ask it before every run.
+[[cpp11::register]] bool onnx_session_is_live(SEXP handle) {
+  const quarn::session_object* object =
+      quarn::find_handle_object<quarn::session_object>(handle);
+  return object && object->made_in == quarn::current_process() && object->session;
+}
+
 namespace quarn {
 
 runtime_generation current_generation() { return generation_counter; }
@@ -168,14 +177,18 @@ bool is_current_runtime(runtime_generation generation) {
   return ort_lib_handle != nullptr && generation == generation_counter;
 }
 
-// Objects of an unloaded runtime are abandoned: their memory belongs to a library we
-// no longer call into.
+process_id current_process() { return platform::current_process_id(); }
+
+// Objects of an unloaded runtime, or of the process this one was forked from, are
+// abandoned: their memory belongs to a library we no longer call into, or their threads
+// to another process. Unloading releases the current ones first, so only those made in
+// another process are ever abandoned with the runtime loaded.
 runtime_env::~runtime_env() {
-  if (!is_current_runtime(generation)) env.release();
+  if (!is_current_runtime(generation) || made_in != current_process()) env.release();
 }
 
 session_object::~session_object() {
-  if (!is_current_runtime(generation)) session.release();
+  if (!is_current_runtime(generation) || made_in != current_process()) session.release();
 }
 
 namespace {
@@ -192,6 +205,15 @@ const char* kind_name(handle_kind kind) {
   return kind == handle_kind::env ? "an environment" : "a session";
 }
 
+void release_runtime_objects(session_object& object) {
+  if (object.made_in != current_process()) object.session.release();
+  object.session = Ort::Session(nullptr);
+  object.run_buffers = input_buffers();
+  object.env.reset();
+}
+
+void release_runtime_objects(env_object& object) { object.env.reset(); }
+
 template <typename T>
 void finalize_handle(SEXP handle) {
   if (TYPEOF(handle) != EXTPTRSXP) return;
@@ -204,6 +226,22 @@ void finalize_handle(SEXP handle) {
 }
 
 }  // namespace
+
+// Sessions first: each holds a share of its environment, which is released with the
+// last share (or abandoned, if made in another process).
+void release_live_objects() noexcept {
+  for (handle_kind kind : {handle_kind::session, handle_kind::env}) {
+    for (const auto& [address, object_kind] : live_handles()) {
+      if (object_kind != kind) continue;
+      void* object = const_cast<void*>(address);
+      if (kind == handle_kind::session) {
+        release_runtime_objects(*static_cast<session_object*>(object));
+      } else {
+        release_runtime_objects(*static_cast<env_object*>(object));
+      }
+    }
+  }
+}
 
 template <typename T>
 SEXP make_handle(std::unique_ptr<T> object) {
@@ -235,13 +273,7 @@ T* find_handle_object(SEXP handle) noexcept {
   auto found = live_handles().find(address);
   if (found == live_handles().end() || found->second != T::kind) return nullptr;
   T* object = static_cast<T*>(address);
-  runtime_generation generation;
-  if constexpr (T::kind == handle_kind::env) {
-    generation = object->env->generation;
-  } else {
-    generation = object->generation;
-  }
-  return is_current_runtime(generation) ? object : nullptr;
+  return is_current_runtime(object->generation) ? object : nullptr;
 }
 
 template <typename T>
@@ -260,13 +292,7 @@ T& handle_object(SEXP handle) {
                 kind_name(found->second));
   }
   T& object = *static_cast<T*>(address);
-  runtime_generation generation;
-  if constexpr (T::kind == handle_kind::env) {
-    generation = object.env->generation;
-  } else {
-    generation = object.generation;
-  }
-  if (!is_current_runtime(generation)) {
+  if (!is_current_runtime(object.generation)) {
     cpp11::stop(
         "This %s handle belongs to an ONNX Runtime that has been unloaded. Create it "
         "again now that a runtime is loaded.",

@@ -34,7 +34,9 @@ test_that("every error from an exported function is a classed quarn_error naming
   int_session <- onnx_session(model_identity("int32"))
   huge <- onnx_session(model_huge_dim())
   forged <- session
-  forged$handle <- 1
+  forged$live <- 1
+  gone <- onnx_session(model_identity("float"))
+  unlink(gone$model)
   folder <- withr::local_tempdir()
   not_runtime <- withr::local_tempfile(fileext = ".so", lines = "not a library")
   other_version <- setdiff(c("1.30.0", "1.25.1"), main_runtime_version())[[1]]
@@ -62,9 +64,9 @@ test_that("every error from an exported function is a classed quarn_error naming
     list(quote(onnx_run(session, c(1L, NA))), "quarn_error_input", "onnx_run"),
     list(quote(onnx_run(session, 1, outputs = "z")), "quarn_error_output", "onnx_run"),
     list(quote(onnx_run(huge, c(1, 2))), "quarn_error_runtime", "onnx_run"),
-    list(quote(onnx_run(restore(session), 1)), "quarn_error_session_closed", "onnx_run"),
+    list(quote(onnx_run(restore(gone), 1)), "quarn_error_model_changed", "onnx_run"),
     list(quote(predict(session, 1, type = "prob")), "quarn_error_argument", "predict"),
-    list(quote(predict(restore(session), 1)), "quarn_error_session_closed", "predict"),
+    list(quote(predict(restore(gone), 1)), "quarn_error_model_changed", "predict"),
     list(quote(quarn_example("nope")), "quarn_error_argument", "quarn_example"),
     list(quote(onnx_install(version = "latest")), "quarn_error_argument", "onnx_install"),
     list(quote(onnx_install(dir = folder, url = file.path(folder, "none.tgz"))),
@@ -80,11 +82,14 @@ test_that("every error from an exported function is a classed quarn_error naming
   onnx_unload()
   expect_quarn_error(error_of(onnx_runtime_version()), "quarn_error_not_loaded",
                      "onnx_runtime_version", "unloaded")
-  expect_quarn_error(error_of(onnx_run(session, 1)), "quarn_error_session_closed",
-                     "onnx_run", "unloaded")
+  # Sessions kept across an unload open their model again, loading a runtime if need be.
+  withr::with_envvar(c(QUARN_RUNTIME = test_runtime_path()), {
+    expect_equal(onnx_run(session, 1)$y, array(1))
+  })
+  onnx_unload()
+  expect_quarn_error(error_of(withr::with_envvar(c(QUARN_RUNTIME = "/nowhere"), predict(session, 1))),
+                     "quarn_error_load", "predict", "unloaded, no runtime to be found")
   local_runtime()
-  expect_quarn_error(error_of(predict(session, 1)), "quarn_error_session_closed",
-                     "predict", "reloaded")
 
   # A runtime too old for sessions.
   local_no_runtime()
@@ -99,13 +104,19 @@ test_that("native errors keep the native text and say what to do next", {
   model <- model_identity("float")
   session <- onnx_session(model)
   scrub <- function(x) gsub("[^ '\"]*/file[0-9a-f]+\\.onnx", "<model>", x)
-  expect_snapshot(error = TRUE, transform = scrub, {
-    onnx_run(restore(session), 1)
+  changed <- onnx_session(model_identity("float"))
+  saved <- restore(changed)
+  model_identity("int32", path = changed$model)
+  Sys.setFileTime(changed$model, changed$fingerprint$mtime + 3600)
+  gone <- restore(onnx_session(model_identity("float")))
+  unlink(gone$model)
+  scrub_times <- function(x) gsub("(modified|now:) [0-9-]+ [0-9:]+ [A-Z+0-9-]+", "\\1 <time>", scrub(x))
+  expect_snapshot(error = TRUE, transform = scrub_times, {
+    onnx_run(saved, 1)
+    onnx_run(gone, 1)
     onnx_run(session, c(1L, NA))
     onnx_run(onnx_session(model_identity("int32")), 2^31)
   })
-  err <- error_of(onnx_run(restore(session), 1))
-  expect_equal(err$native_message, "bad_weak_ptr")
 
   # The runtime's own texts vary between its versions: they follow a headline.
   err <- error_of(onnx_run(onnx_session(model_huge_dim()), c(1, 2)))
@@ -120,9 +131,12 @@ test_that("native errors keep the native text and say what to do next", {
   ))
 
   onnx_unload()
-  expect_snapshot(onnx_run(session, 1), error = TRUE, transform = scrub)
+  expect_snapshot(
+    withr::with_envvar(c(QUARN_RUNTIME = "/nowhere"), onnx_run(session, 1)),
+    error = TRUE, transform = scrub
+  )
   local_runtime()
-  expect_snapshot(onnx_run(session, 1), error = TRUE, transform = scrub)
+  expect_equal(onnx_run(session, 1)$y, array(1))
 })
 
 # The runtime's log ----------------------------------------------------------------

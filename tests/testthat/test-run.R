@@ -272,7 +272,7 @@ test_that("a model without inputs runs on no inputs", {
   session <- onnx_session(model_no_inputs(c(1.5, -2, 3.25)))
   expect_identical(onnx_run(session), list(y = array(c(1.5, -2, 3.25))))
   # The routine, on empty lists.
-  out <- onnx_run_(session$handle, list(), list(), character(), integer(), "y")
+  out <- onnx_run_(session$live$handle, list(), list(), character(), integer(), "y")
   expect_identical(out, list(y = array(c(1.5, -2, 3.25))))
 })
 

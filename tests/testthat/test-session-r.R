@@ -96,7 +96,7 @@ test_that("sessions work after every reload, even one behind onnx_load()'s back"
   onnx_load(v130)
   second <- onnx_session(model_identity())
   expect_equal(onnx_run(second, 2)$y, array(2))
-  expect_error(onnx_run(first, 1), class = "quarn_error_session_closed")
+  expect_equal(onnx_run(first, 1)$y, array(1))  # opened again
 
   # Swaps through the native routines leave R nothing to bring up to date.
   onnx_unload_lib()
