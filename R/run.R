@@ -40,7 +40,20 @@
 #'   for a model without inputs, nothing.
 #' @param outputs Names of the outputs to return, in the order wanted, or
 #'   `NULL` for all of them.
+#' @param batch_size `NULL` to feed all rows at once, or the number of rows to
+#'   feed per run: see "Batches".
 #' @returns A named list with one array per output.
+#'
+#' @section Batches:
+#' With `batch_size`, the inputs whose first dimension the model leaves open
+#' (a batch dimension, `NA` in [onnx_inputs()]) are fed that many rows at a
+#' time, the other inputs whole with every batch, and each output is bound
+#' back together along its first dimension, in order. Memory then stays
+#' bounded by one batch, and Ctrl-C works between batches as well as during
+#' them. In an interactive session a progress bar appears when the work takes
+#' more than a couple of seconds (the option `quarn.progress = FALSE` turns it
+#' off). A model whose inputs all have a fixed first dimension can't be fed in
+#' batches.
 #' @seealso [predict.quarn_session()] for a single output without the list.
 #' @export
 #' @examplesIf quarn::onnx_is_loaded()
@@ -50,10 +63,13 @@
 #'
 #' # A model with one input takes the array itself, or a data frame.
 #' onnx_run(session, iris[1:5, 1:4], outputs = "label")
-onnx_run <- function(session, inputs, outputs = NULL) {
+onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL) {
   call <- sys.call()
   check_session(session)
   if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = call)
+  if (!is.null(batch_size)) {
+    return(run_in_batches(session, inputs, outputs, batch_size, call = call))
+  }
   run_with_inputs(session, inputs, outputs, call = call)
 }
 
@@ -93,6 +109,8 @@ run_with_inputs <- function(session, inputs, outputs, call = NULL) {
 #' @param newdata The inputs, as in [onnx_run()]: a named list of arrays, or
 #'   for a model with one input an array or a data frame of numeric columns.
 #' @param outputs Names of the outputs to return, or `NULL` for all of them.
+#' @param batch_size `NULL` to feed all rows at once, or the number of rows to
+#'   feed per run, as in [onnx_run()].
 #' @param ... Must be empty.
 #' @returns The output's array when one output is returned, else a named list
 #'   of arrays.
@@ -102,13 +120,17 @@ run_with_inputs <- function(session, inputs, outputs, call = NULL) {
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' label <- predict(session, iris[1:4], outputs = "label")
 #' table(levels(iris$Species)[label + 1], iris$Species)
-predict.quarn_session <- function(object, newdata, outputs = NULL, ...) {
+predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...) {
   call <- sys.call()
   call[[1]] <- quote(predict)
   check_dots_empty(..., call = call)
   check_session(object, call = call)
   if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = call)
-  result <- run_with_inputs(object, newdata, outputs, call = call)
+  result <- if (is.null(batch_size)) {
+    run_with_inputs(object, newdata, outputs, call = call)
+  } else {
+    run_in_batches(object, newdata, outputs, batch_size, call = call)
+  }
   if (length(result) == 1) result[[1]] else result
 }
 
@@ -416,4 +438,124 @@ select_outputs <- function(declared, outputs, call = NULL) {
     )
   }
   outputs
+}
+
+# Batches --------------------------------------------------------------------------
+
+# One run per `batch_size` rows of the inputs with an open first dimension; the
+# outputs bound back along their first dimension.
+run_in_batches <- function(session, inputs, outputs, batch_size, call = NULL) {
+  check_count(batch_size, call = call)
+  declared <- unclass(session$inputs)
+  open_first <- vapply(declared$shape, function(shape) length(shape) >= 1 && is.na(shape[[1]]), TRUE)
+  if (!any(open_first)) {
+    quarn_abort(
+      c(
+        "`batch_size` needs a model with an input whose first dimension is open, such as a batch dimension.",
+        x = sprintf("The model takes %s.", describe_inputs(declared)),
+        i = "Leave out `batch_size` to feed the inputs whole."
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  inputs <- as_input_list(declared, inputs, call = call)
+  batched <- names(inputs) %in% declared$name[open_first]
+  rows <- vapply(inputs[batched], count_rows, 1)
+  if (length(unique(rows)) > 1) {
+    quarn_abort(
+      c(
+        "The inputs fed in batches must have the same number of rows.",
+        set_names_x(sprintf("Input `%s` has %s rows.", names(rows), format(rows)))
+      ),
+      class = "quarn_error_input",
+      call = call
+    )
+  }
+  n <- if (length(rows) == 0) 0 else rows[[1]]
+  if (n <= batch_size) {
+    return(run_with_inputs(session, inputs, outputs, call = call))
+  }
+
+  starts <- seq(1, n, by = batch_size)
+  progress <- batch_progress(length(starts))
+  on.exit(progress$close())
+  pieces <- vector("list", length(starts))
+  for (k in seq_along(starts)) {
+    rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
+    slice <- inputs
+    slice[batched] <- lapply(inputs[batched], take_rows, rows_k)
+    pieces[[k]] <- run_with_inputs(session, slice, outputs, call = call)
+    progress$update(k)
+  }
+  result <- lapply(stats::setNames(seq_along(pieces[[1]]), names(pieces[[1]])), function(i) {
+    bind_batches(lapply(pieces, `[[`, i), names(pieces[[1]])[[i]], call = call)
+  })
+  result
+}
+
+count_rows <- function(x) {
+  if (is.data.frame(x)) nrow(x) else if (is.null(dim(x))) length(x) else dim(x)[[1]]
+}
+
+take_rows <- function(x, rows) {
+  if (is.data.frame(x)) {
+    return(x[rows, , drop = FALSE])
+  }
+  rank <- length(dim(x))
+  if (rank <= 1) {
+    return(if (rank == 1) array(x[rows], length(rows)) else x[rows])
+  }
+  do.call(`[`, c(list(x, rows), rep(list(TRUE), rank - 1), list(drop = FALSE)))
+}
+
+# The pieces of one output, one per batch, as one array along their first dimension.
+bind_batches <- function(pieces, name, call = NULL) {
+  shapes <- lapply(pieces, function(p) dim(p) %||% length(p))
+  rank <- length(shapes[[1]])
+  inner <- lapply(shapes, `[`, -1)
+  if (length(dim(pieces[[1]])) == 0 || any(lengths(shapes) != rank) ||
+      length(unique(inner)) > 1) {
+    quarn_abort(
+      c(
+        sprintf("Output `%s` can't be put together from batches.", name),
+        x = "Its shape is not one row per input row.",
+        i = "Leave out `batch_size`, or choose other outputs with `outputs`."
+      ),
+      class = "quarn_error_output",
+      call = call
+    )
+  }
+  if (rank == 1) {
+    return(array(unlist(pieces, use.names = FALSE), sum(lengths(pieces))))
+  }
+  if (rank == 2) {
+    return(do.call(rbind, pieces))
+  }
+  # Rows last, so that each piece's elements follow the previous piece's.
+  last_first <- c(2:rank, 1)
+  flat <- unlist(lapply(pieces, aperm, last_first), use.names = FALSE)
+  total <- sum(vapply(shapes, `[[`, 1, 1))
+  aperm(array(flat, c(inner[[1]], total)), c(rank, seq_len(rank - 1)))
+}
+
+# A progress bar that appears only once the batches have taken a while, and only in
+# an interactive session (or when the option quarn.progress says so).
+batch_progress <- function(n) {
+  enabled <- isTRUE(getOption("quarn.progress", interactive()))
+  started <- Sys.time()
+  bar <- NULL
+  list(
+    update = function(k) {
+      if (!enabled || k >= n) {
+        if (!is.null(bar)) utils::setTxtProgressBar(bar, k)
+        return(invisible())
+      }
+      if (is.null(bar) && as.numeric(Sys.time() - started, units = "secs") > 2) {
+        bar <<- utils::txtProgressBar(min = 0, max = n, style = 3)
+      }
+      if (!is.null(bar)) utils::setTxtProgressBar(bar, k)
+    },
+    close = function() if (!is.null(bar)) close(bar)
+  )
 }

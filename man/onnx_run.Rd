@@ -4,7 +4,7 @@
 \alias{onnx_run}
 \title{Run a model}
 \usage{
-onnx_run(session, inputs, outputs = NULL)
+onnx_run(session, inputs, outputs = NULL, batch_size = NULL)
 }
 \arguments{
 \item{session}{A session from \code{\link[=onnx_session]{onnx_session()}}.}
@@ -15,6 +15,9 @@ for a model without inputs, nothing.}
 
 \item{outputs}{Names of the outputs to return, in the order wanted, or
 \code{NULL} for all of them.}
+
+\item{batch_size}{\code{NULL} to feed all rows at once, or the number of rows to
+feed per run: see "Batches".}
 }
 \value{
 A named list with one array per output.
@@ -55,6 +58,19 @@ Outputs come back as doubles (\code{float}, \code{double}, \code{int64}), intege
 values beyond 2^53 lose precision. Outputs of other types can't be
 returned; leave them out with \code{outputs}.
 }
+\section{Batches}{
+
+With \code{batch_size}, the inputs whose first dimension the model leaves open
+(a batch dimension, \code{NA} in \code{\link[=onnx_inputs]{onnx_inputs()}}) are fed that many rows at a
+time, the other inputs whole with every batch, and each output is bound
+back together along its first dimension, in order. Memory then stays
+bounded by one batch, and Ctrl-C works between batches as well as during
+them. In an interactive session a progress bar appears when the work takes
+more than a couple of seconds (the option \code{quarn.progress = FALSE} turns it
+off). A model whose inputs all have a fixed first dimension can't be fed in
+batches.
+}
+
 \examples{
 \dontshow{if (quarn::onnx_is_loaded()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"))

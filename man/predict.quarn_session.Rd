@@ -4,7 +4,7 @@
 \alias{predict.quarn_session}
 \title{Predict with a model}
 \usage{
-\method{predict}{quarn_session}(object, newdata, outputs = NULL, ...)
+\method{predict}{quarn_session}(object, newdata, outputs = NULL, batch_size = NULL, ...)
 }
 \arguments{
 \item{object}{A session from \code{\link[=onnx_session]{onnx_session()}}.}
@@ -13,6 +13,9 @@
 for a model with one input an array or a data frame of numeric columns.}
 
 \item{outputs}{Names of the outputs to return, or \code{NULL} for all of them.}
+
+\item{batch_size}{\code{NULL} to feed all rows at once, or the number of rows to
+feed per run, as in \code{\link[=onnx_run]{onnx_run()}}.}
 
 \item{...}{Must be empty.}
 }

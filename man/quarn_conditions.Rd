@@ -17,9 +17,12 @@ be loaded.
 sessions.
 \item \code{quarn_error_model}: the model file, or an external data file it names,
 can't be read.
-\item \code{quarn_error_session_closed}: the session can no longer be used, because it
-was saved and restored or because its runtime was unloaded. Open the model
-again with \code{\link[=onnx_session]{onnx_session()}}.
+\item \code{quarn_error_model_changed} (also a \code{quarn_error_model}): a session used in
+a new process, or after its runtime was unloaded, can't open its model
+again because the file is gone or has changed.
+\item \code{quarn_error_session_closed}: the session can no longer be used (its
+runtime was unloaded while a call was using it). Open the model again
+with \code{\link[=onnx_session]{onnx_session()}}.
 \item \code{quarn_error_input}: the inputs don't fit the model.
 \item \code{quarn_error_output}: the outputs asked for don't exist or can't be
 returned.

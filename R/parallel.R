@@ -1,0 +1,50 @@
+#' Scoring in parallel and on other machines
+#'
+#' @description
+#' Sessions travel: a session sent to another R process opens its model there,
+#' once, the first time it is used (see "Sessions that travel" in
+#' [onnx_session()]). So R's own parallel engines score large data with no
+#' extra step: split the rows, call [predict()][predict.quarn_session] in the
+#' workers, and bind the results in order.
+#'
+#' * `parallel::mclapply()` forks the R process (not on Windows). Each child
+#'   opens its own copy of the model rather than using the parent's, whose
+#'   runtime threads it does not have.
+#' * `parallel::parLapply()` on a socket cluster (`parallel::makePSOCKcluster()`),
+#'   which may span machines, and the `future` package (`future.apply`,
+#'   `furrr`) with any plan. Each worker loads ONNX Runtime with [onnx_load()]'s
+#'   search order: install one there with [onnx_install()], or set
+#'   `QUARN_RUNTIME` (or the option `quarn.runtime`) in the workers. Remote
+#'   workers need the model file at the same absolute path and with the same
+#'   contents; where it lives elsewhere, open it in the worker with
+#'   [onnx_session()] instead of sending the session.
+#'
+#' Give each worker few threads (`threads` in [onnx_session()]): by default a
+#' session uses every core, and so do all of them at once.
+#'
+#' For data too large to score in one run in one process, `batch_size` in
+#' [predict()][predict.quarn_session] feeds the rows in slices.
+#'
+#' @name quarn_parallel
+#' @examplesIf quarn::onnx_is_loaded() && .Platform$OS.type == "unix"
+#' session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
+#' x <- as.matrix(iris[1:4])
+#' chunks <- split(seq_len(nrow(x)), rep(1:2, length.out = nrow(x)))
+#'
+#' # Forked workers.
+#' scored <- parallel::mclapply(chunks, function(rows) {
+#'   predict(session, x[rows, , drop = FALSE], outputs = "probabilities")
+#' }, mc.cores = 2)
+#' probabilities <- do.call(rbind, scored)[order(unlist(chunks)), ]
+#'
+#' # A socket cluster: its workers find ONNX Runtime as onnx_load() does.
+#' cluster <- parallel::makePSOCKcluster(2)
+#' invisible(parallel::clusterEvalQ(cluster, library(quarn)))
+#' scored <- parallel::parLapply(cluster, chunks, function(rows) {
+#'   predict(session, x[rows, , drop = FALSE], outputs = "probabilities")
+#' })
+#' parallel::stopCluster(cluster)
+#'
+#' # One process, bounded memory.
+#' label <- predict(session, x, outputs = "label", batch_size = 50)
+NULL

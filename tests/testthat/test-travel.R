@@ -1,0 +1,95 @@
+# Sessions used where they were not made: restored in a new process, in forked and
+# socket workers, and by future. Each result must equal the serial run's.
+
+iris_features <- function() as.matrix(iris[1:4])
+
+# Rows split in `n` chunks, each scored by `score`, bound back in order.
+score_in_chunks <- function(apply, n, score) {
+  chunks <- split(seq_len(nrow(iris)), cut(seq_len(nrow(iris)), n, labels = FALSE))
+  do.call(rbind, apply(chunks, score))
+}
+
+test_that("a session saved and restored in a new process reopens its model", {
+  local_runtime()
+  session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
+  path <- withr::local_tempfile(fileext = ".rds")
+  saveRDS(session, path)
+  expected <- predict(session, iris_features(), outputs = "probabilities")
+  out <- withr::local_tempfile(fileext = ".rds")
+  callr_quarn(substitute({
+    session <- readRDS(PATH)
+    before <- utils::capture.output(print(session))
+    result <- predict(session, as.matrix(iris[1:4]), outputs = "probabilities")
+    saveRDS(list(result = result, before = before,
+                 after = utils::capture.output(print(session))), OUT)
+    "done"
+  }, list(PATH = path, OUT = out)), env = c(QUARN_RUNTIME = test_runtime_path()))
+  restored <- readRDS(out)
+  expect_identical(restored$result, expected)
+  expect_true("Open:     no, reopens from the model file when used" %in% restored$before)
+  expect_true("Open:     yes, in this process" %in% restored$after)
+})
+
+test_that("copies of a restored session share the handle it reopens", {
+  local_runtime()
+  session <- onnx_session(model_identity())
+  path <- withr::local_tempfile(fileext = ".rds")
+  saveRDS(session, path)
+  copy <- readRDS(path)
+  other <- copy
+  expect_equal(predict(copy, 1), array(1))
+  expect_identical(other$live$handle, copy$live$handle)
+  expect_true(onnx_session_is_live(other$live$handle))
+})
+
+test_that("forked workers reopen the session and score as the parent does", {
+  skip_on_os("windows")
+  local_runtime()
+  for (threads in c(2, 8)) {
+    session <- onnx_session(quarn_example("iris.onnx"), threads = threads)
+    x <- iris_features()
+    expected <- predict(session, x, outputs = "probabilities")
+    forked <- score_in_chunks(
+      function(chunks, f) parallel::mclapply(chunks, f, mc.cores = 2),
+      4, function(rows) predict(session, x[rows, , drop = FALSE], outputs = "probabilities")
+    )
+    expect_identical(forked, expected)
+    # The parent's own session is untouched.
+    expect_true(onnx_session_is_live(session$live$handle))
+    expect_identical(predict(session, x, outputs = "probabilities"), expected)
+  }
+})
+
+test_that("a socket cluster scores with sessions sent to its workers", {
+  local_runtime()
+  withr::local_envvar(QUARN_RUNTIME = test_runtime_path())
+  cluster <- parallel::makePSOCKcluster(2)
+  withr::defer(parallel::stopCluster(cluster))
+  parallel::clusterEvalQ(cluster, library(quarn))
+  session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
+  x <- iris_features()
+  expected <- predict(session, x, outputs = "probabilities")
+  remote <- score_in_chunks(
+    function(chunks, f) parallel::parLapply(cluster, chunks, f),
+    4, function(rows) predict(session, x[rows, , drop = FALSE], outputs = "probabilities")
+  )
+  expect_identical(remote, expected)
+  pids <- unlist(parallel::clusterEvalQ(cluster, Sys.getpid()))
+  expect_false(Sys.getpid() %in% pids)
+})
+
+test_that("future's multisession workers score with the session", {
+  skip_if_not_installed("future.apply")
+  local_runtime()
+  withr::local_envvar(QUARN_RUNTIME = test_runtime_path())
+  future::plan(future::multisession, workers = 2)
+  withr::defer(future::plan(future::sequential))
+  session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
+  x <- iris_features()
+  expected <- predict(session, x, outputs = "probabilities")
+  remote <- score_in_chunks(
+    function(chunks, f) future.apply::future_lapply(chunks, f),
+    3, function(rows) predict(session, x[rows, , drop = FALSE], outputs = "probabilities")
+  )
+  expect_identical(remote, expected)
+})
