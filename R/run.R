@@ -480,18 +480,27 @@ run_in_batches <- function(session, inputs, outputs, batch_size, call = NULL) {
   starts <- seq(1, n, by = batch_size)
   progress <- batch_progress(length(starts))
   on.exit(progress$close())
-  pieces <- vector("list", length(starts))
+  bound <- NULL
   for (k in seq_along(starts)) {
     rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
     slice <- inputs
     slice[batched] <- lapply(inputs[batched], take_rows, rows_k)
-    pieces[[k]] <- run_with_inputs(session, slice, outputs, call = call)
+    piece <- run_with_inputs(session, slice, outputs, call = call)
+    if (is.null(bound)) {
+      inner <- lapply(piece, function(p) dim(p)[-1])
+      bound <- lapply(piece, new_bound_output, n = n)
+    }
+    # Written into place as each batch comes, so the batches' results are never all
+    # held alongside the whole. Nothing but `bound` may refer to its elements, or the
+    # assignment copies them.
+    for (i in seq_along(piece)) {
+      check_batch_output(piece[[i]], inner[[i]], length(rows_k), names(piece)[[i]], call = call)
+      bound[[i]][rows_k, ] <- piece[[i]]
+    }
     progress$update(k)
   }
-  result <- lapply(stats::setNames(seq_along(pieces[[1]]), names(pieces[[1]])), function(i) {
-    bind_batches(lapply(pieces, `[[`, i), names(pieces[[1]])[[i]], call = call)
-  })
-  result
+  for (i in seq_along(bound)) dim(bound[[i]]) <- c(n, inner[[i]])
+  bound
 }
 
 count_rows <- function(x) {
@@ -509,34 +518,27 @@ take_rows <- function(x, rows) {
   do.call(`[`, c(list(x, rows), rep(list(TRUE), rank - 1), list(drop = FALSE)))
 }
 
-# The pieces of one output, one per batch, as one array along their first dimension.
-bind_batches <- function(pieces, name, call = NULL) {
-  shapes <- lapply(pieces, function(p) dim(p) %||% length(p))
-  rank <- length(shapes[[1]])
-  inner <- lapply(shapes, `[`, -1)
-  if (length(dim(pieces[[1]])) == 0 || any(lengths(shapes) != rank) ||
-      length(unique(inner)) > 1) {
+# The whole of one output, as a matrix of one row per input row (an array's other
+# dimensions flattened, which keeps each element in its row), to be filled batch by
+# batch.
+new_bound_output <- function(piece, n) {
+  columns <- prod(dim(piece)[-1])
+  matrix(vector(typeof(piece), n * columns), n, columns)
+}
+
+check_batch_output <- function(piece, inner, rows, name, call = NULL) {
+  shape <- dim(piece)
+  if (length(shape) == 0 || shape[[1]] != rows || !identical(shape[-1], inner)) {
     quarn_abort(
       c(
         sprintf("Output `%s` can't be put together from batches.", name),
-        x = "Its shape is not one row per input row.",
+        x = "It doesn't have one row per input row, of the same shape in every batch.",
         i = "Leave out `batch_size`, or choose other outputs with `outputs`."
       ),
       class = "quarn_error_output",
       call = call
     )
   }
-  if (rank == 1) {
-    return(array(unlist(pieces, use.names = FALSE), sum(lengths(pieces))))
-  }
-  if (rank == 2) {
-    return(do.call(rbind, pieces))
-  }
-  # Rows last, so that each piece's elements follow the previous piece's.
-  last_first <- c(2:rank, 1)
-  flat <- unlist(lapply(pieces, aperm, last_first), use.names = FALSE)
-  total <- sum(vapply(shapes, `[[`, 1, 1))
-  aperm(array(flat, c(inner[[1]], total)), c(rank, seq_len(rank - 1)))
 }
 
 # A progress bar that appears only once the batches have taken a while, and only in
