@@ -506,10 +506,10 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
   bool interrupted = false;
   {
     quarn::interrupt_guard guard(run_options);
-    status = Ort::Status(Ort::GetApi().Run(
-        s, run_options, input_name_ptrs.data(), input_values.data(),
-        static_cast<std::size_t>(n_in), output_name_ptrs.data(),
-        static_cast<std::size_t>(n_out), outputs.data()));
+    status = Ort::Status(
+        Ort::GetApi().Run(s, run_options, input_name_ptrs.data(), input_values.data(),
+                          static_cast<std::size_t>(n_in), output_name_ptrs.data(),
+                          static_cast<std::size_t>(n_out), outputs.data()));
     interrupted = guard.interrupted();
   }
   // Interrupted, the run gives no result even when it managed to finish.

@@ -3,10 +3,10 @@
 // honoured once the runtime returned. Instead, for the length of the call, SIGINT asks
 // the runtime itself to stop; R's own handler is put back afterwards and the interrupt
 // passed on to it once everything the call made has been released.
+#include <R_ext/Utils.h>
+
 #include <atomic>
 #include <csignal>
-
-#include <R_ext/Utils.h>
 
 #include "quarn.h"
 

@@ -114,8 +114,8 @@ class input_buffers {
 // is released before its share of the environment.
 struct session_object {
   static constexpr handle_kind kind = handle_kind::session;
-  shared_env env;                  // null once its runtime has been unloaded
-  Ort::Session session{nullptr};   // likewise
+  shared_env env;                 // null once its runtime has been unloaded
+  Ort::Session session{nullptr};  // likewise
   runtime_generation generation = current_generation();
   process_id made_in = current_process();
   // Plain memory, released with the session whatever became of the runtime.
