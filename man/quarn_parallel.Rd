@@ -44,9 +44,10 @@ probabilities <- do.call(rbind, scored)[order(unlist(chunks)), ]
 # A socket cluster: its workers find ONNX Runtime as onnx_load() does.
 cluster <- parallel::makePSOCKcluster(2)
 invisible(parallel::clusterEvalQ(cluster, library(quarn)))
-scored <- parallel::parLapply(cluster, chunks, function(rows) {
-  predict(session, x[rows, , drop = FALSE], outputs = "probabilities")
-})
+# Objects from the global environment go to the workers as arguments.
+scored <- parallel::parLapply(cluster, chunks, function(rows, model, data) {
+  predict(model, data[rows, , drop = FALSE], outputs = "probabilities")
+}, model = session, data = x)
 parallel::stopCluster(cluster)
 
 # One process, bounded memory.

@@ -27,8 +27,11 @@ test_that("unloading and reloading with a live session grows neither threads nor
   figures <- as.numeric(setNames(figures, names(figures)))
   names(figures) <- c("threads_before", "rss_before", "threads_after", "rss_after")
   expect_lte(figures[["threads_after"]], figures[["threads_before"]])
-  # Each abandoned session cost about 2 MB; 30 of them would be 60 MB.
-  expect_lt(figures[["rss_after"]] - figures[["rss_before"]], 15 * 1024)
+  # Each abandoned session cost about 2 MB; 30 of them would be 60 MB. AddressSanitizer
+  # holds freed memory back for a while, so only an ordinary build shows the figure.
+  if (!nzchar(Sys.getenv("ASAN_OPTIONS"))) {
+    expect_lt(figures[["rss_after"]] - figures[["rss_before"]], 15 * 1024)
+  }
 })
 
 test_that("sessions alive across an unload report their runtime unloaded, then run again", {
