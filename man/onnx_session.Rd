@@ -16,7 +16,9 @@ onnx_session(
 \item{model}{Path to an \code{.onnx} model file.}
 
 \item{threads}{Number of threads the session may use for one operator and
-across operators, or \code{NULL} for the runtime's default (one per core).}
+across operators, or \code{NULL} for the runtime's default (one per core). At
+most 8192, more logical processors than any system Linux or Windows runs
+on.}
 
 \item{optimization}{Graph optimisations to apply when the session is
 created: \code{"all"} (the default), \code{"basic"} (those that keep the graph's
@@ -26,18 +28,18 @@ semantics on every provider: constant folding, redundant node removal) or
 \item{provider}{The execution provider: \code{"cpu"} (the default, always
 available), \code{"cuda"}, \code{"coreml"}, \code{"xnnpack"}, \code{"openvino"}, or any other
 name the runtime accepts. Providers other than the CPU need a runtime
-built with them; the runtime falls back to the CPU for the operators a
-provider can't run.}
+built with them (see the section below); the runtime falls back to the
+CPU for the operators a provider can't run.}
 
 \item{cache_dir}{A folder where providers that compile the model (CoreML)
 keep the compiled form between sessions, or \code{NULL} for none. It is created
 if needed.}
 }
 \value{
-An object of class \code{quarn_session}: a list with the \code{model} path,
-the \code{provider}, the \code{inputs} and \code{outputs} data frames described in
-\code{\link[=onnx_inputs]{onnx_inputs()}}, and what it takes to open the model again (see "Sessions
-that travel").
+An object of class \code{quarn_session}: a list with the \code{model} path
+(made absolute, with its links kept as given), the \code{provider}, the
+\code{inputs} and \code{outputs} data frames described in \code{\link[=onnx_inputs]{onnx_inputs()}}, and what
+it takes to open the model again (see "Sessions that travel").
 }
 \description{
 Creates an inference session for an ONNX model file, ready for
@@ -47,8 +49,40 @@ one loaded runtime share one runtime environment.
 }
 \details{
 Weights the model keeps in external data files are read from the model's
-folder; a model naming a data file outside that folder is refused.
+folder. They may be symbolic links, as in the Hugging Face hub's cache
+(\verb{snapshots/<revision>/model.onnx} and its data file linking into
+\verb{blobs/}), as long as each leads to a file in the model's folder or in the
+folder the model file itself links into; a model naming a data file
+anywhere else is refused. Only regular files are read: a named pipe, device
+or folder given as the model or as a data file is reported as such.
 }
+\section{Execution providers}{
+
+Each provider other than the CPU needs an ONNX Runtime built with it, and
+the runtime itself reports a provider it lacks ("XNNPACK execution provider
+is not supported in this build"; for CUDA, "Failed to load shared library"
+when the runtime's CUDA provider library or NVIDIA's libraries are
+missing). The runtimes \code{\link[=onnx_install]{onnx_install()}} downloads are CPU builds.
+\itemize{
+\item \code{"cpu"}: nothing; every runtime has it.
+\item \code{"cuda"}: a GPU build of ONNX Runtime for Linux or Windows (the
+\code{onnxruntime-linux-x64-gpu} and \code{onnxruntime-win-x64-gpu} releases), an
+NVIDIA GPU with its driver, and the CUDA and cuDNN libraries of the
+versions that runtime release names, where the loader finds them.
+Selected through the runtime's own CUDA entry, with its default options
+(device 0).
+\item \code{"coreml"}: macOS on Apple hardware with a runtime built with CoreML (the
+official macOS releases are). Models are compiled to ML Programs for the
+CPU and the Neural Engine; give \code{cache_dir} to keep the compiled form.
+\item \code{"xnnpack"}: a runtime built with XNNPACK (\code{--use_xnnpack}); the official
+desktop releases are not.
+\item \code{"openvino"}: a runtime built with Intel's OpenVINO provider, with the
+OpenVINO libraries it was built against; Intel hardware.
+\item Any other name is handed to the runtime unchanged: the runtime's own
+provider names such as \code{"DML"} (DirectML builds for Windows) or \code{"QNN"}.
+}
+}
+
 \section{Sessions that travel}{
 
 A session can be saved with \code{\link[=saveRDS]{saveRDS()}} (or with the workspace) and
@@ -60,7 +94,7 @@ model again, once per process, with the same \code{threads}, \code{optimization}
 \code{provider} and \code{cache_dir}, loading a runtime with \code{\link[=onnx_load]{onnx_load()}}'s search
 order if none is loaded. Copies of a session share what they reopen.
 
-The session remembers the model's absolute path, size and MD5 hash: the
+The session remembers the model's absolute path (links kept), size and MD5 hash: the
 file must be at the same path, unchanged, where the session is reopened
 (on every machine of a cluster), or the session refuses with an error of
 class \code{quarn_error_model_changed}. \code{print()} tells whether a session is

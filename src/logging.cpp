@@ -120,9 +120,10 @@ bool runtime_logs_waiting() { return lines_waiting.load(std::memory_order_acquir
 
 void discard_runtime_logs() noexcept {
   if (!runtime_logs_waiting()) return;
-  std::lock_guard<queue_lock> lock(queue_mutex);
-  queue.clear();
-  dropped_lines = 0;
+  log_queue& waiting = queue();
+  std::lock_guard<queue_lock> lock(waiting.lock);
+  waiting.lines.clear();
+  waiting.dropped = 0;
   lines_waiting.store(false, std::memory_order_release);
 }
 
