@@ -60,10 +60,6 @@ onnx_create_env <- function() {
   .Call(`_quarn_onnx_create_env`)
 }
 
-onnx_session_is_live <- function(handle) {
-  .Call(`_quarn_onnx_session_is_live`, handle)
-}
-
 onnx_create_session <- function(env, model_path, provider, cache_dir, num_threads, opt_level) {
   .Call(`_quarn_onnx_create_session`, env, model_path, provider, cache_dir, num_threads, opt_level)
 }

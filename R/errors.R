@@ -82,10 +82,34 @@ format_bullets <- function(message) {
 # to do next. `session` is the session object the call uses; `doing` completes "ONNX
 # Runtime failed to ..." for the runtime's own failures. A calling handler costs far
 # less than tryCatch(), which matters on the run path.
-with_native_errors <- function(expr, call, session = NULL, doing = NULL) {
+#
+# `reopen`, given for a call on a session, is how to do the call again with the session
+# opened anew: a session whose runtime was unloaded (and perhaps another loaded) since
+# it was opened fails with the native side's stale-handle error, and is then reopened
+# and the call made once more, its value returned from here. Only that rare path pays:
+# the common one has no extra check before the call.
+with_native_errors <- function(expr, call, session = NULL, doing = NULL, reopen = NULL) {
+  frame <- environment()
   withCallingHandlers(expr, error = function(e) {
-    if (!inherits(e, "quarn_error")) stop(native_error(e, call, session, doing))
+    if (inherits(e, "quarn_error")) {
+      return()
+    }
+    if (!is.null(reopen) && is_stale_session_error(e, session)) {
+      # Errors of the second attempt are raised in the handler, below this one, so
+      # they are classified by a handler of their own.
+      value <- with_native_errors(reopen(), call, session = session, doing = doing)
+      do.call(return, list(value), envir = frame)
+    }
+    stop(native_error(e, call, session, doing))
   })
+}
+
+# The native errors of a session whose runtime was unloaded since it was opened.
+is_stale_session_error <- function(error, session) {
+  text <- conditionMessage(error)
+  !is.null(session) && !is_cleared_handle(session$live$handle) &&
+    (startsWith(text, "ONNX Runtime not loaded.") ||
+      grepl("handle belongs to an ONNX Runtime that has been unloaded", text, fixed = TRUE))
 }
 
 native_error <- function(error, call, session = NULL, doing = NULL) {
@@ -156,8 +180,11 @@ native_error_class <- function(text) {
 
 # R gives back external pointers restored from a saved object with a null address.
 is_cleared_handle <- function(handle) {
-  typeof(handle) == "externalptr" && identical(handle, methods::new("externalptr"))
+  typeof(handle) == "externalptr" && identical(handle, null_handle)
 }
+
+# Made when the package is built; a null address, as every restored pointer has.
+null_handle <- methods::new("externalptr")
 
 reopen_hint <- function(session) {
   model <- if (is.character(session$model) && length(session$model) == 1) session$model

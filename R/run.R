@@ -96,7 +96,10 @@ run_with_inputs <- function(session, inputs, outputs, call = NULL) {
     onnx_run_(session_handle(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
     call = call,
     session = session,
-    doing = "run the model"
+    doing = "run the model",
+    reopen = function() {
+      onnx_run_(reopen_session(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names)
+    }
   )
 }
 

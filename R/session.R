@@ -156,15 +156,26 @@ open_session <- function(recipe, call = NULL) {
 session_handle <- function(session, call = NULL) {
   live <- session$live
   if (is.environment(live) && identical(live$pid, Sys.getpid()) &&
-      onnx_session_is_live(live$handle)) {
+      !is_cleared_handle(live$handle)) {
     return(live$handle)
   }
   reopen_session(session, call = call)
 }
 
+# A handle kept across an unload is still an address here; only the native side knows
+# it is stale, and says so when asked. The run path doesn't ask first: it reopens when
+# the run reports it (see with_native_errors()).
 is_open_here <- function(session) {
   live <- session$live
-  is.environment(live) && identical(live$pid, Sys.getpid()) && onnx_session_is_live(live$handle)
+  is.environment(live) && identical(live$pid, Sys.getpid()) &&
+    !is_cleared_handle(live$handle) &&
+    tryCatch(
+      {
+        onnx_session_input_count(live$handle)
+        TRUE
+      },
+      error = function(e) FALSE
+    )
 }
 
 reopen_session <- function(session, call = NULL) {

@@ -111,13 +111,6 @@ extern "C" SEXP _quarn_onnx_create_env() {
     return cpp11::as_sexp(onnx_create_env());
   END_CPP11
 }
-// runtime.cpp
-bool onnx_session_is_live(SEXP handle);
-extern "C" SEXP _quarn_onnx_session_is_live(SEXP handle) {
-  BEGIN_CPP11
-    return cpp11::as_sexp(onnx_session_is_live(cpp11::as_cpp<cpp11::decay_t<SEXP>>(handle)));
-  END_CPP11
-}
 // session.cpp
 SEXP onnx_create_session(SEXP env, std::string model_path, std::string provider, std::string cache_dir, SEXP num_threads, SEXP opt_level);
 extern "C" SEXP _quarn_onnx_create_session(SEXP env, SEXP model_path, SEXP provider, SEXP cache_dir, SEXP num_threads, SEXP opt_level) {
@@ -138,7 +131,6 @@ static const R_CallMethodDef CallEntries[] = {
     {"_quarn_onnx_session_input_optional", (DL_FUNC) &_quarn_onnx_session_input_optional, 1},
     {"_quarn_onnx_session_input_shapes",   (DL_FUNC) &_quarn_onnx_session_input_shapes,   1},
     {"_quarn_onnx_session_input_types",    (DL_FUNC) &_quarn_onnx_session_input_types,    1},
-    {"_quarn_onnx_session_is_live",        (DL_FUNC) &_quarn_onnx_session_is_live,        1},
     {"_quarn_onnx_session_output_count",   (DL_FUNC) &_quarn_onnx_session_output_count,   1},
     {"_quarn_onnx_session_output_names",   (DL_FUNC) &_quarn_onnx_session_output_names,   1},
     {"_quarn_onnx_session_output_shapes",  (DL_FUNC) &_quarn_onnx_session_output_shapes,  1},

@@ -45,7 +45,6 @@ bool onnx_load_lib(std::string path);
 bool onnx_is_loaded();
 void onnx_unload_lib();
 SEXP onnx_version();
-bool onnx_session_is_live(SEXP handle);
 
 // Raises the not-loaded error unless a runtime library is open.
 void onnx_check_loaded();

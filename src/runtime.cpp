@@ -153,14 +153,6 @@ void onnx_check_api() {
   });
 }
 
-// Whether `handle` is a session this process can run now: made in this process, with
-// the runtime that is loaded. Never raises, so R can ask it before every run.
-[[cpp11::register]] bool onnx_session_is_live(SEXP handle) {
-  const quarn::session_object* object =
-      quarn::find_handle_object<quarn::session_object>(handle);
-  return object && object->made_in == quarn::current_process() && object->session;
-}
-
 namespace quarn {
 
 runtime_generation current_generation() { return generation_counter; }

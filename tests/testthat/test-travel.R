@@ -39,7 +39,7 @@ test_that("copies of a restored session share the handle it reopens", {
   other <- copy
   expect_equal(predict(copy, 1), array(1))
   expect_identical(other$live$handle, copy$live$handle)
-  expect_true(onnx_session_is_live(other$live$handle))
+  expect_true(is_open_here(other))
 })
 
 test_that("forked workers reopen the session and score as the parent does", {
@@ -55,7 +55,7 @@ test_that("forked workers reopen the session and score as the parent does", {
     )
     expect_identical(forked, expected)
     # The parent's own session is untouched.
-    expect_true(onnx_session_is_live(session$live$handle))
+    expect_true(is_open_here(session))
     expect_identical(predict(session, x, outputs = "probabilities"), expected)
   }
 })

@@ -42,8 +42,35 @@ test_that("sessions alive across an unload report their runtime unloaded, then r
   expect_error(onnx_session_input_names(handle), "ONNX Runtime not loaded.", fixed = TRUE)
   local_runtime()
   expect_error(onnx_session_input_names(handle), "has been unloaded", fixed = TRUE)
-  expect_false(onnx_session_is_live(handle))
+  expect_false(is_open_here(session))
   rm(handle)
   gc()  # its finalizer must not touch the released session
   expect_equal(predict(session, list(x = 1, y = 2)), array(3))
+})
+
+test_that("a session whose runtime went away reopens when it runs", {
+  # For the case where no runtime is loaded when the session runs again.
+  withr::local_options(quarn.runtime = test_runtime_path())
+  # How the runtime went away, and how the next run finds one.
+  cases <- list(
+    "reloaded, same runtime" = function() {
+      onnx_unload()
+      local_runtime()
+    },
+    "another runtime loaded" = function() {
+      onnx_unload()
+      local_runtime("1.25.1")
+    },
+    "unloaded, found again by onnx_load()'s search" = function() onnx_unload()
+  )
+  for (case in names(cases)) {
+    local_runtime()
+    session <- onnx_session(model_add(), threads = 1)
+    copy <- session
+    cases[[case]]()
+    expect_equal(predict(session, list(x = 1, y = 2)), array(3), label = case)
+    expect_true(is_open_here(copy), label = case)
+    expect_equal(onnx_run(copy, list(x = 2, y = 2))[[1]], array(4), label = case)
+  }
+  local_runtime()
 })

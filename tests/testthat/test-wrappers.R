@@ -90,7 +90,7 @@ test_that("the routine table is the seventeen routines, in byte order, with thei
     onnx_create_env = 0L, onnx_create_session = 6L, onnx_is_loaded = 0L, onnx_load_lib = 1L,
     onnx_run_ = 6L, onnx_session_input_count = 1L, onnx_session_input_names = 1L,
     onnx_session_input_optional = 1L, onnx_session_input_shapes = 1L,
-    onnx_session_input_types = 1L, onnx_session_is_live = 1L, onnx_session_output_count = 1L,
+    onnx_session_input_types = 1L, onnx_session_output_count = 1L,
     onnx_session_output_names = 1L, onnx_session_output_shapes = 1L,
     onnx_session_output_types = 1L, onnx_unload_lib = 0L, onnx_version = 0L
   )
