@@ -98,7 +98,7 @@ with_native_errors <- function(expr, call, session = NULL, doing = NULL, reopen 
       # Errors of the second attempt are raised in the handler, below this one, so
       # they are classified by a handler of their own.
       value <- with_native_errors(reopen(), call, session = session, doing = doing)
-      do.call(return, list(value), envir = frame)
+      do.call("return", list(value), envir = frame)
     }
     stop(native_error(e, call, session, doing))
   })
@@ -180,11 +180,14 @@ native_error_class <- function(text) {
 
 # R gives back external pointers restored from a saved object with a null address.
 is_cleared_handle <- function(handle) {
-  typeof(handle) == "externalptr" && identical(handle, null_handle)
+  typeof(handle) == "externalptr" && identical(handle, null_handle())
 }
 
-# Made when the package is built; a null address, as every restored pointer has.
-null_handle <- methods::new("externalptr")
+# A pointer with a null address, as every restored one has; made once.
+null_handle <- function() {
+  handle_cache$null <- handle_cache$null %||% methods::new("externalptr")
+}
+handle_cache <- new.env(parent = emptyenv())
 
 reopen_hint <- function(session) {
   model <- if (is.character(session$model) && length(session$model) == 1) session$model
