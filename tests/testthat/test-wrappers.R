@@ -81,7 +81,7 @@ test_that("long runtime messages are cut to 8191 bytes", {
   expect_gt(nchar(msg, "bytes"), 8000)
 })
 
-test_that("the routine table is the seventeen routines, in byte order, with their arities", {
+test_that("the routine table is the sixteen routines, in byte order, with their arities", {
   routines <- getDLLRegisteredRoutines("quarn")
   expect_length(routines$.C, 0)
   expect_length(routines$.External, 0)
