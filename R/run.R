@@ -89,9 +89,17 @@ no_inputs <- function(session, arg, call = NULL) {
 }
 
 run_with_inputs <- function(session, inputs, outputs, call = NULL) {
-  # Plain lists: `$` on a data frame costs more than the run of a small model.
-  feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
-  output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
+  # A run of a small model costs a few microseconds, so the checks in R would
+  # dominate: inputs that plainly fit go through the session's feed plan, and
+  # anything else through the full checks, which explain what is wrong.
+  plan <- session$plan %||% feed_plan(session$inputs, session$outputs)
+  feeds <- planned_feeds(plan, inputs)
+  if (is.null(feeds)) {
+    # Plain lists: `$` on a data frame costs more than the run of a small model.
+    feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
+  }
+  output_names <- planned_outputs(plan, outputs) %||%
+    select_outputs(unclass(session$outputs), outputs, call = call)
   with_native_errors(
     onnx_run_(session_handle(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
     call = call,
@@ -135,6 +143,129 @@ predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = 
     run_in_batches(object, newdata, outputs, batch_size, call = call)
   }
   if (length(result) == 1) result[[1]] else result
+}
+
+# Feed plan ----------------------------------------------------------------------
+
+# What a run needs to know of the model's inputs and outputs, worked out once per
+# session: the names and type codes to hand to the native run, and the sizes the
+# model fixes. `fast` is FALSE when some input can't be fed at all, so that every
+# run takes the full checks and their message.
+feed_plan <- function(inputs, outputs) {
+  inputs <- unclass(inputs)
+  outputs <- unclass(outputs)
+  shapes <- lapply(inputs$shape, as.integer)
+  fixed <- lapply(shapes, function(shape) which(!is.na(shape)))
+  returnable <- outputs$type %in% returnable_types
+  list(
+    fast = all(inputs$type %in% feedable_types),
+    names = inputs$name,
+    types = match(inputs$type, element_type_names),
+    bool = inputs$type %in% "bool",
+    rank = lengths(shapes),
+    fixed = fixed,
+    sizes = Map(function(shape, at) shape[at], shapes, fixed),
+    # `outputs = NULL` asks for all of them, which is only possible when all are
+    # returnable; NULL sends the call through the full check and its message.
+    all_outputs = if (all(returnable)) outputs$name,
+    returnable = outputs$name[returnable]
+  )
+}
+
+# The native run's arguments for inputs that need neither a conversion nor a
+# message: every input the model takes, by name and in its order (or a
+# model's only input by itself), each a plain vector, array or data frame of
+# the R type its element type takes as it is, and of a shape that fits. NULL
+# for anything else, which `prepare_inputs()` then handles or explains; the
+# two give the same arguments wherever both apply.
+planned_feeds <- function(plan, inputs) {
+  if (!plan$fast) {
+    return(NULL)
+  }
+  names <- plan$names
+  n <- length(names)
+  if (!is.list(inputs) || inherits(inputs, "data.frame")) {
+    if (n != 1L) {
+      return(NULL)
+    }
+    inputs <- list(inputs)
+  } else if (is.object(inputs) || length(inputs) != n ||
+             (n > 0L && !identical(names(inputs), names))) {
+    return(NULL)
+  }
+
+  shapes <- vector("list", n)
+  for (k in seq_len(n)) {
+    value <- inputs[[k]]
+    if (is.object(value)) {
+      if (!inherits(value, "data.frame")) {
+        return(NULL)
+      }
+      value <- data_frame_values(value)
+      if (is.null(value)) {
+        return(NULL)
+      }
+      inputs[[k]] <- value
+    }
+    type <- typeof(value)
+    if (if (plan$bool[[k]]) type != "logical" else type != "double" && type != "integer") {
+      return(NULL)
+    }
+    rank <- plan$rank[[k]]
+    shape <- dim(value)
+    if (is.null(shape)) {
+      shape <- length(value)
+      # A long vector's length is a double, which `input_shape()` refuses.
+      if (!is.integer(shape)) {
+        return(NULL)
+      }
+      if (rank == 0L && shape == 1L) shape <- integer(0)
+    }
+    if (rank > 0L && (length(shape) != rank || !all(shape[plan$fixed[[k]]] == plan$sizes[[k]]))) {
+      return(NULL)
+    }
+    shapes[[k]] <- shape
+  }
+  list(data = inputs, shapes = shapes, names = names, types = plan$types)
+}
+
+# The matrix of a data frame's columns, as `as.matrix()` makes it, for columns
+# that are plain numeric or logical vectors; NULL for any other data frame.
+# unlist() makes the one vector in a single copy, where as.matrix() takes many
+# steps for a single row.
+data_frame_values <- function(df) {
+  n_col <- length(df)
+  if (n_col == 0L) {
+    return(NULL)
+  }
+  # A loop rather than vapply(), which would go through as.list() on a data frame.
+  for (column in df) {
+    if (is.object(column)) {
+      return(NULL)
+    }
+  }
+  # Not recursive: a list column leaves a list, refused below like a character one.
+  values <- unlist(df, recursive = FALSE, use.names = FALSE)
+  type <- typeof(values)
+  n_row <- .row_names_info(df, 2L)
+  if (type != "double" && type != "integer" && type != "logical" ||
+      length(values) != as.double(n_row) * n_col) {
+    return(NULL)
+  }
+  dim(values) <- c(n_row, n_col)
+  values
+}
+
+# The output names for `outputs` when they need no message, else NULL.
+planned_outputs <- function(plan, outputs) {
+  if (is.null(outputs)) {
+    return(plan$all_outputs)
+  }
+  if (is.character(outputs) && length(outputs) > 0L &&
+      !anyNA(match(outputs, plan$returnable)) && !anyDuplicated(outputs)) {
+    return(outputs)
+  }
+  NULL
 }
 
 # Inputs -----------------------------------------------------------------------

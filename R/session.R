@@ -116,6 +116,7 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
       runtime_version = opened$runtime_version,
       inputs = opened$inputs,
       outputs = opened$outputs,
+      plan = feed_plan(opened$inputs, opened$outputs),
       recipe = recipe,
       fingerprint = fingerprint,
       live = live
