@@ -92,14 +92,17 @@ run_with_inputs <- function(session, inputs, outputs, call = NULL) {
   # A run of a small model costs a few microseconds, so the checks in R would
   # dominate: inputs that plainly fit go through the session's feed plan, and
   # anything else through the full checks, which explain what is wrong.
-  plan <- session$plan %||% feed_plan(session$inputs, session$outputs)
+  plan <- session$plan
+  if (is.null(plan)) plan <- feed_plan(session$inputs, session$outputs)
   feeds <- planned_feeds(plan, inputs)
   if (is.null(feeds)) {
     # Plain lists: `$` on a data frame costs more than the run of a small model.
     feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
   }
-  output_names <- planned_outputs(plan, outputs) %||%
-    select_outputs(unclass(session$outputs), outputs, call = call)
+  output_names <- if (is.null(outputs)) plan$all_outputs else planned_outputs(plan, outputs)
+  if (is.null(output_names)) {
+    output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
+  }
   with_native_errors(
     onnx_run_(session_handle(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
     call = call,
@@ -258,9 +261,6 @@ data_frame_values <- function(df) {
 
 # The output names for `outputs` when they need no message, else NULL.
 planned_outputs <- function(plan, outputs) {
-  if (is.null(outputs)) {
-    return(plan$all_outputs)
-  }
   if (is.character(outputs) && length(outputs) > 0L &&
       !anyNA(match(outputs, plan$returnable)) && !anyDuplicated(outputs)) {
     return(outputs)

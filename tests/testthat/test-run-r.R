@@ -51,6 +51,61 @@ test_that("a data frame is the matrix of its columns, alone or in a list", {
   expect_equal(onnx_run(identity, mixed)$y, matrix(c(1, 2, 1, 0), 2))
 })
 
+test_that("inputs read through the session's plan give what the full checks give", {
+  local_runtime()
+  # The same call with the session's plan taken away goes through the full checks;
+  # both must feed the same data, or fail with the same message.
+  outcome <- function(session, inputs, outputs = NULL) {
+    suppressMessages(tryCatch(onnx_run(session, inputs, outputs), quarn_error = function(e) conditionMessage(e)))
+  }
+  same_outcome <- function(session, inputs, outputs = NULL, label) {
+    unplanned <- session
+    unplanned$plan <- NULL
+    expect_identical(outcome(session, inputs, outputs), outcome(unplanned, inputs, outputs), label = label)
+  }
+
+  pair <- onnx_session(model_identity("float", shape = list("n", 2L)))
+  with_matrix_column <- data.frame(row.names = 1:2)
+  with_matrix_column$m <- matrix(c(1, 2, 3, 4), 2)
+  with_list_column <- data.frame(a = 1:2)
+  with_list_column$b <- list(1, 2)
+  cases <- list(
+    "1-row data frame" = data.frame(a = 1, b = 2),
+    "integer and double columns" = data.frame(a = 1:2, b = c(0.5, 2)),
+    "logical columns" = data.frame(a = c(TRUE, FALSE), b = c(FALSE, TRUE)),
+    "no rows" = data.frame(a = numeric(), b = numeric()),
+    "a factor column" = data.frame(a = 1:2, b = factor(c("u", "v"))),
+    "a character column" = data.frame(a = 1:2, b = c("u", "v")),
+    "a list column" = with_list_column,
+    "a matrix column" = with_matrix_column,
+    "three columns" = data.frame(a = 1, b = 2, c = 3),
+    "no columns" = data.frame(row.names = 1:2),
+    "integer matrix" = matrix(1:4, 2),
+    "logical matrix" = matrix(TRUE, 2, 2),
+    "a vector" = c(1, 2),
+    "a Date matrix" = structure(matrix(1, 2, 2), class = "Date"),
+    "a named list" = list(x = matrix(1, 1, 2)),
+    "a classed list" = structure(list(x = matrix(1, 1, 2)), class = "feeds"),
+    "a misnamed list" = list(w = matrix(1, 1, 2)),
+    "NA in integers" = matrix(c(1L, NA), 1)
+  )
+  for (label in names(cases)) same_outcome(pair, cases[[label]], label = label)
+  for (outputs in list("y", c("y", "y"), "z", NA_character_, 1, character())) {
+    same_outcome(pair, matrix(1, 1, 2), outputs, label = paste("outputs", deparse(outputs)))
+  }
+
+  sub <- onnx_session(model_sub())
+  for (inputs in list(list(x = 1, y = 2), list(y = 2, x = 1), list(x = 1), list(1, 2))) {
+    same_outcome(sub, inputs, label = deparse(inputs))
+  }
+  flag <- onnx_session(model_identity("bool"))
+  for (inputs in list(c(TRUE, FALSE), c(0, 2), 1:2)) same_outcome(flag, inputs, label = deparse(inputs))
+  scalar <- onnx_session(model_scalar())
+  for (inputs in list(2.5, c(1, 2), array(1, 1))) same_outcome(scalar, inputs, label = deparse(inputs))
+  same_outcome(onnx_session(model_identity("uint8")), 1L, label = "uint8")
+  same_outcome(onnx_session(model_no_inputs()), list(), label = "no inputs")
+})
+
 test_that("the example model classifies iris, its probabilities summing to one", {
   local_runtime()
   session <- iris_session()
