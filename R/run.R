@@ -137,7 +137,7 @@ run_with_inputs <- function(session, inputs, outputs, call = NULL) {
 predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...) {
   call <- sys.call()
   call[[1]] <- quote(predict)
-  check_dots_empty(..., call = call)
+  if (...length() > 0L) check_dots_empty(..., call = call)
   check_session(object, call = call)
   if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = call)
   result <- if (is.null(batch_size)) {
