@@ -185,7 +185,7 @@ is_cleared_handle <- function(handle) {
 
 # A pointer with a null address, as every restored one has; made once.
 null_handle <- function() {
-  handle_cache$null <- handle_cache$null %||% methods::new("externalptr")
+  handle_cache$null %||% (handle_cache$null <- methods::new("externalptr"))
 }
 handle_cache <- new.env(parent = emptyenv())
 

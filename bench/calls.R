@@ -11,12 +11,14 @@
 # machine weighs on all of them alike. Faults are minor page faults per run, from
 # /proc/self/stat (R) and getrusage (C++, Node), counted over the same batches.
 
+source("bench/helpers.R")
+
 main <- function(args = commandArgs(trailingOnly = TRUE)) {
   scale <- if (length(args) >= 1) as.numeric(args[[1]]) else 1
   cases <- if (length(args) >= 2) args[-1] else c("one", "iris", "images", "convolution")
   batches <- 7L
   runtime <- runtime_path()
-  direct <- build_direct_run("src/onnxruntime")
+  direct <- direct_run_program("src/onnxruntime")
   node <- node_runner()
 
   source("tests/testthat/helper-onnx-writer.R")
@@ -155,28 +157,8 @@ measure <- function(sides, runs, batches) {
 
 # Programs ---------------------------------------------------------------------
 
-runtime_path <- function() {
-  cache <- Sys.getenv("QUARN_CACHE", file.path(
-    Sys.getenv("XDG_CACHE_HOME", file.path(Sys.getenv("HOME"), ".cache")), "quarn"
-  ))
-  runtime <- file.path(cache, "runtime", "1.30.0", "libonnxruntime.so.1")
-  if (!file.exists(runtime)) {
-    stop("No ONNX Runtime 1.30.0 in ", dirname(runtime), ". Run tools/provision first.")
-  }
-  runtime
-}
-
-build_direct_run <- function(include) {
-  r <- file.path(R.home("bin"), "R")
-  cxx <- system2(r, c("CMD", "config", "CXX17"), stdout = TRUE)
-  flags <- system2(r, c("CMD", "config", "CXX17FLAGS"), stdout = TRUE)
-  binary <- file.path(tempdir(), "direct_run")
-  args <- c(
-    strsplit(flags, " ")[[1]], "-std=gnu++17", paste0("-I", include),
-    "bench/direct_run.cpp", "-o", binary, "-ldl"
-  )
-  if (system2(cxx, args) != 0) stop("Can't build bench/direct_run.cpp.")
-  list(name = "direct_run", command = binary, args = c(runtime_path()))
+direct_run_program <- function(include) {
+  list(name = "direct_run", command = build_direct_run(include), args = c(runtime_path()))
 }
 
 node_runner <- function() {

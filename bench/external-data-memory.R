@@ -12,6 +12,8 @@
 # start-up cost is paid before measuring. The peak is Linux's VmHWM, reset through
 # /proc/self/clear_refs right before the session is made when the kernel allows it.
 
+source("bench/helpers.R")
+
 main <- function(args = commandArgs(trailingOnly = TRUE)) {
   if (length(args) && args[[1]] == "--child") {
     return(child(args[-1]))
@@ -70,17 +72,6 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
     table$peak_rise_mb[table$model == "embedded"]
   cat(sprintf("\nPeak rise, external / embedded: %.2f\n", ratio))
   invisible(table)
-}
-
-runtime_path <- function() {
-  cache <- Sys.getenv("QUARN_CACHE", file.path(
-    Sys.getenv("XDG_CACHE_HOME", file.path(Sys.getenv("HOME"), ".cache")), "quarn"
-  ))
-  runtime <- file.path(cache, "runtime", "1.30.0", "libonnxruntime.so.1")
-  if (!file.exists(runtime)) {
-    stop("No ONNX Runtime 1.30.0 in ", dirname(runtime), ". Run tools/provision first.")
-  }
-  runtime
 }
 
 # x (float, n) -> y = x + w1 + ..., the weights either inside the model or one after

@@ -8,6 +8,8 @@
 # figure is the median per-run time over the batches, which alternate between the two
 # sides so that other load on the machine weighs on both alike.
 
+source("bench/helpers.R")
+
 main <- function(args = commandArgs(trailingOnly = TRUE)) {
   runs <- if (length(args) >= 1) as.integer(args[[1]]) else 20000L
   batches <- if (length(args) >= 2) as.integer(args[[2]]) else 7L
@@ -80,19 +82,6 @@ run_direct <- function(binary, runtime, model, elements, runs) {
   if (!is.null(status)) stop("direct_run failed with status ", status, ".")
   # Each line holds the time per run and the page faults per run.
   as.numeric(strsplit(out[[1]], " ")[[1]][[1]])
-}
-
-build_direct_run <- function(include) {
-  r <- file.path(R.home("bin"), "R")
-  cxx <- system2(r, c("CMD", "config", "CXX17"), stdout = TRUE)
-  flags <- system2(r, c("CMD", "config", "CXX17FLAGS"), stdout = TRUE)
-  binary <- file.path(tempdir(), "direct_run")
-  args <- c(
-    strsplit(flags, " ")[[1]], "-std=gnu++17", paste0("-I", include),
-    "bench/direct_run.cpp", "-o", binary, "-ldl"
-  )
-  if (system2(cxx, args) != 0) stop("Can't build bench/direct_run.cpp.")
-  binary
 }
 
 print_table <- function(table, runs, batches) {
