@@ -109,7 +109,8 @@ is_stale_session_error <- function(error, session) {
   text <- conditionMessage(error)
   !is.null(session) && !is_cleared_handle(session$live$handle) &&
     (startsWith(text, "ONNX Runtime not loaded.") ||
-      grepl("handle belongs to an ONNX Runtime that has been unloaded", text, fixed = TRUE))
+      grepl("handle belongs to an ONNX Runtime that has been unloaded", text, fixed = TRUE) ||
+      startsWith(text, "This session handle was made in another process."))
 }
 
 native_error <- function(error, call, session = NULL, doing = NULL) {
@@ -160,6 +161,7 @@ native_error_classes <- c(
   "^ONNX Runtime .* does not offer API version" = "quarn_error_runtime_version",
   "^bad_weak_ptr$" = "quarn_error_session_closed",
   "handle belongs to an ONNX Runtime that has been unloaded" = "quarn_error_session_closed",
+  "^This session handle was made in another process\\." = "quarn_error_session_closed",
   "^Invalid input type, expected|^Expected (a session|an environment) handle" = "quarn_error_argument",
   "^Expected (string vector|single integer)|^`[a-z_]+` has [0-9]+ elements but" = "quarn_error_argument",
   "^The option `quarn.log_level`|^Thread count [0-9]+ is more than" = "quarn_error_argument",

@@ -64,13 +64,20 @@
 #' # A model with one input takes the array itself, or a data frame.
 #' onnx_run(session, iris[1:5, 1:4], outputs = "label")
 onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL) {
+  if (is.null(batch_size) && !missing(inputs)) {
+    # The call is only looked at when something goes wrong.
+    result <- run_planned(session, inputs, outputs, sys.call())
+    if (!is.null(result)) {
+      return(result)
+    }
+  }
   call <- sys.call()
   check_session(session)
   if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = call)
   if (!is.null(batch_size)) {
     return(run_in_batches(session, inputs, outputs, batch_size, call = call))
   }
-  run_with_inputs(session, inputs, outputs, call = call)
+  run_checked(session, inputs, outputs, call = call)
 }
 
 # Leaving the inputs out is fine only for a model that takes none.
@@ -89,20 +96,15 @@ no_inputs <- function(session, arg, call = NULL) {
 }
 
 run_with_inputs <- function(session, inputs, outputs, call = NULL) {
-  # A run of a small model costs a few microseconds, so the checks in R would
-  # dominate: inputs that plainly fit go through the session's feed plan, and
-  # anything else through the full checks, which explain what is wrong.
-  plan <- session$plan
-  if (is.null(plan)) plan <- feed_plan(session$inputs, session$outputs)
-  feeds <- planned_feeds(plan, inputs)
-  if (is.null(feeds)) {
-    # Plain lists: `$` on a data frame costs more than the run of a small model.
-    feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
-  }
-  output_names <- if (is.null(outputs)) plan$all_outputs else planned_outputs(plan, outputs)
-  if (is.null(output_names)) {
-    output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
-  }
+  run_planned(session, inputs, outputs, call) %||% run_checked(session, inputs, outputs, call = call)
+}
+
+# The full checks: every input converted or explained, every output name checked,
+# the session opened again where it isn't open.
+run_checked <- function(session, inputs, outputs, call = NULL) {
+  # Plain lists: `$` on a data frame costs more than the run of a small model.
+  feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
+  output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
   with_native_errors(
     onnx_run_(session_handle(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
     call = call,
@@ -135,39 +137,50 @@ run_with_inputs <- function(session, inputs, outputs, call = NULL) {
 #' label <- predict(session, iris[1:4], outputs = "label")
 #' table(levels(iris$Species)[label + 1], iris$Species)
 predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...) {
-  call <- sys.call()
-  call[[1]] <- quote(predict)
+  if (is.null(batch_size) && !missing(newdata) && ...length() == 0L) {
+    result <- run_planned(object, newdata, outputs, predict_call(sys.call()))
+    if (!is.null(result)) {
+      return(if (length(result) == 1L) result[[1L]] else result)
+    }
+  }
+  call <- predict_call(sys.call())
   if (...length() > 0L) check_dots_empty(..., call = call)
   check_session(object, call = call)
   if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = call)
   result <- if (is.null(batch_size)) {
-    run_with_inputs(object, newdata, outputs, call = call)
+    run_checked(object, newdata, outputs, call = call)
   } else {
     run_in_batches(object, newdata, outputs, batch_size, call = call)
   }
   if (length(result) == 1) result[[1]] else result
 }
 
+# The call as the user wrote it: `predict()`, whichever way the method was reached.
+predict_call <- function(call) {
+  call[[1]] <- quote(predict)
+  call
+}
+
 # Feed plan ----------------------------------------------------------------------
 
 # What a run needs to know of the model's inputs and outputs, worked out once per
-# session: the names and type codes to hand to the native run, and the sizes the
-# model fixes. `fast` is FALSE when some input can't be fed at all, so that every
-# run takes the full checks and their message.
+# session: the names and type codes to hand to the native run, and which inputs are
+# bool or scalars. NULL when some input can't be fed at all, so that every run takes
+# the full checks and their message.
 feed_plan <- function(inputs, outputs) {
   inputs <- unclass(inputs)
   outputs <- unclass(outputs)
-  shapes <- lapply(inputs$shape, as.integer)
-  fixed <- lapply(shapes, function(shape) which(!is.na(shape)))
+  if (!all(inputs$type %in% feedable_types)) {
+    return(NULL)
+  }
   returnable <- outputs$type %in% returnable_types
+  bool <- inputs$type %in% "bool"
   list(
-    fast = all(inputs$type %in% feedable_types),
     names = inputs$name,
     types = match(inputs$type, element_type_names),
-    bool = inputs$type %in% "bool",
-    rank = lengths(shapes),
-    fixed = fixed,
-    sizes = Map(function(shape, at) shape[at], shapes, fixed),
+    bool = bool,
+    any_bool = any(bool),
+    scalar = lengths(inputs$shape) == 0L,
     # `outputs = NULL` asks for all of them, which is only possible when all are
     # returnable; NULL sends the call through the full check and its message.
     all_outputs = if (all(returnable)) outputs$name,
@@ -175,16 +188,27 @@ feed_plan <- function(inputs, outputs) {
   )
 }
 
-# The native run's arguments for inputs that need neither a conversion nor a
-# message: every input the model takes, by name and in its order (or a
-# model's only input by itself), each a plain vector, array or data frame of
-# the R type its element type takes as it is, and of a shape that fits. NULL
-# for anything else, which `prepare_inputs()` then handles or explains; the
-# two give the same arguments wherever both apply.
-planned_feeds <- function(plan, inputs) {
-  if (!plan$fast) {
+# A run through the session's plan, for inputs that need no conversion: every input
+# the model takes, by name and in its order (or a model's only input by itself), each
+# a plain vector, array or data frame of the R type its element type takes as it is.
+# NULL, having done nothing, for anything else: the full checks (`run_checked()`)
+# then convert or explain.
+#
+# A run of a small model costs a few microseconds, so this does only what the native
+# run can't: shapes, element types and missing values are checked there, and the
+# runtime checks every size the model fixes. Whatever the run refuses goes through
+# the full checks after all, which give the message (or open a stale session again
+# and run it there); only a failure of the model itself is reported as it is.
+run_planned <- function(session, inputs, outputs, call) {
+  if (!inherits(session, "quarn_session")) {
     return(NULL)
   }
+  plan <- .subset2(session, "plan")
+  live <- .subset2(session, "live")
+  if (!is.list(plan) || !is.environment(live)) {
+    return(NULL)
+  }
+  given <- inputs
   names <- plan$names
   n <- length(names)
   if (!is.list(inputs) || inherits(inputs, "data.frame")) {
@@ -210,26 +234,49 @@ planned_feeds <- function(plan, inputs) {
       }
       inputs[[k]] <- value
     }
-    type <- typeof(value)
-    if (if (plan$bool[[k]]) type != "logical" else type != "double" && type != "integer") {
+    # The native run reads whole numbers as bool by their low bits; R's rule differs.
+    if (plan$any_bool && plan$bool[[k]] && !is.logical(value)) {
       return(NULL)
     }
-    rank <- plan$rank[[k]]
     shape <- dim(value)
     if (is.null(shape)) {
       shape <- length(value)
-      # A long vector's length is a double, which `input_shape()` refuses.
+      # A long vector's length is a double, which the full checks refuse.
       if (!is.integer(shape)) {
         return(NULL)
       }
-      if (rank == 0L && shape == 1L) shape <- integer(0)
-    }
-    if (rank > 0L && (length(shape) != rank || !all(shape[plan$fixed[[k]]] == plan$sizes[[k]]))) {
-      return(NULL)
+      if (shape == 1L && plan$scalar[[k]]) shape <- integer(0)
     }
     shapes[[k]] <- shape
   }
-  list(data = inputs, shapes = shapes, names = names, types = plan$types)
+  output_names <- if (is.null(outputs)) plan$all_outputs else planned_outputs(plan, outputs)
+  if (is.null(output_names)) {
+    return(NULL)
+  }
+
+  frame <- environment()
+  withCallingHandlers(
+    .Call(`_quarn_onnx_run_`, live$handle, inputs, shapes, names, plan$types, output_names),
+    error = function(e) {
+      if (inherits(e, "quarn_error")) {
+        return()
+      }
+      if (is_model_failure(e)) {
+        stop(native_error(e, call, session, doing = "run the model"))
+      }
+      value <- run_checked(session, given, outputs, call = call)
+      do.call("return", list(value), envir = frame)
+    }
+  )
+}
+
+# A failure of the run itself, which the full checks could neither explain nor avoid:
+# anything but what the native layer says of the inputs and the session, and the
+# runtime's own refusal of a shape.
+is_model_failure <- function(error) {
+  text <- conditionMessage(error)
+  native_error_class(text) %in% c("quarn_error_runtime", "quarn_error_output") &&
+    !grepl("^(Invalid rank for input|Got invalid dimensions for input)", text)
 }
 
 # The matrix of a data frame's columns, as `as.matrix()` makes it, for columns

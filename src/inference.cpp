@@ -498,7 +498,14 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
     output_name_ptrs[i] = utf8_name(STRING_ELT(output_names, i));
   }
 
-  Ort::Session& s = quarn::handle_object<quarn::session_object>(session).session;
+  quarn::session_object& object = quarn::handle_object<quarn::session_object>(session);
+  // A forked child has the session's memory but none of the runtime's threads.
+  if (object.made_in != quarn::current_process()) {
+    cpp11::stop(
+        "This session handle was made in another process. Create it again in this "
+        "process.");
+  }
+  Ort::Session& s = object.session;
   value_array outputs(n_out);
   // Run options of its own, so that Ctrl-C can ask this run to stop.
   Ort::RunOptions run_options;

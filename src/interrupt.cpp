@@ -56,6 +56,17 @@ BOOL WINAPI stop_runtime_on_console_break(DWORD event) {
 extern "C" void stop_runtime_on_signal(int) { ask_runtime_to_stop(); }
 #endif
 
+#ifndef _WIN32
+// Undoes what the handler may have done before the guard's call got under way.
+void forget_interrupt(OrtRunOptions* run, OrtSessionOptions* load) {
+  if (!interrupt_came.exchange(false)) return;
+  const OrtApi& api = Ort::GetApi();
+  // Neither call fails; a status, were one returned, is released unread.
+  if (run) Ort::Status(api.RunOptionsUnsetTerminate(run));
+  if (load) Ort::Status(api.SessionOptionsSetLoadCancellationFlag(load, false));
+}
+#endif
+
 }  // namespace
 
 namespace quarn {
@@ -72,10 +83,17 @@ interrupt_guard::interrupt_guard(OrtRunOptions* run, OrtSessionOptions* load) {
   ours.sa_handler = stop_runtime_on_signal;
   sigemptyset(&ours.sa_mask);
   ours.sa_flags = SA_RESTART;
-  if (sigaction(SIGINT, nullptr, &saved_action_) != 0) return;
-  // A process told to ignore interrupts keeps ignoring them.
-  if (saved_action_.sa_handler == SIG_IGN) return;
-  installed_ = sigaction(SIGINT, &ours, nullptr) == 0;
+  // Installed and the old action read in one call: each system call counts in a run of
+  // a small model.
+  if (sigaction(SIGINT, &ours, &saved_action_) != 0) return;
+  installed_ = true;
+  if (saved_action_.sa_handler == SIG_IGN) {
+    // A process told to ignore interrupts keeps ignoring them; one that came in the
+    // moment ours was in place is forgotten, and nothing has been asked to stop yet.
+    sigaction(SIGINT, &saved_action_, nullptr);
+    installed_ = false;
+    forget_interrupt(run, load);
+  }
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include <atomic>
 #include <climits>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,7 +102,20 @@ void* find_symbol(library_handle library, const char* name) {
 
 void close_library(library_handle library) { dlclose(library); }
 
-std::int64_t current_process_id() { return getpid(); }
+namespace {
+
+// The id is asked for on every run, and a system call costs more than a small model's
+// run; it changes only in a forked child, which the fork handler tells. The handler
+// goes with this library should it ever be closed.
+std::atomic<std::int64_t> process_id_cache{getpid()};
+void refresh_process_id() { process_id_cache.store(getpid()); }
+const bool process_id_tracked = pthread_atfork(nullptr, nullptr, refresh_process_id) == 0;
+
+}  // namespace
+
+std::int64_t current_process_id() {
+  return process_id_tracked ? process_id_cache.load(std::memory_order_relaxed) : getpid();
+}
 
 native_string to_native_string(const std::string& utf8) { return utf8; }
 
