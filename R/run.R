@@ -200,39 +200,31 @@ feed_plan <- function(inputs, outputs) {
 # the full checks after all, which give the message (or open a stale session again
 # and run it there); only a failure of the model itself is reported as it is.
 run_planned <- function(session, inputs, outputs, call) {
-  if (!inherits(session, "quarn_session")) {
+  plan <- if (inherits(session, "quarn_session")) .subset2(session, "plan")
+  if (!is.list(plan)) {
     return(NULL)
   }
-  plan <- .subset2(session, "plan")
-  live <- .subset2(session, "live")
-  if (!is.list(plan) || !is.environment(live)) {
-    return(NULL)
-  }
-  given <- inputs
   names <- plan$names
-  n <- length(names)
-  if (!is.list(inputs) || inherits(inputs, "data.frame")) {
-    if (n != 1L) {
+  feeds <- inputs
+  if (!is.list(inputs) || is.object(inputs)) {
+    # A model's only input by itself: an array, or a data frame.
+    if (length(names) != 1L || is.list(inputs) && !inherits(inputs, "data.frame")) {
       return(NULL)
     }
-    inputs <- list(inputs)
-  } else if (is.object(inputs) || length(inputs) != n ||
-             (n > 0L && !identical(names(inputs), names))) {
+    feeds <- list(inputs)
+  } else if (length(inputs) != length(names) || !identical(names(inputs), names)) {
     return(NULL)
   }
 
-  shapes <- vector("list", n)
-  for (k in seq_len(n)) {
-    value <- inputs[[k]]
+  shapes <- vector("list", length(names))
+  for (k in seq_along(shapes)) {
+    value <- feeds[[k]]
     if (is.object(value)) {
-      if (!inherits(value, "data.frame")) {
-        return(NULL)
-      }
-      value <- data_frame_values(value)
+      value <- if (inherits(value, "data.frame")) data_frame_values(value)
       if (is.null(value)) {
         return(NULL)
       }
-      inputs[[k]] <- value
+      feeds[[k]] <- value
     }
     # The native run reads whole numbers as bool by their low bits; R's rule differs.
     if (plan$any_bool && plan$bool[[k]] && !is.logical(value)) {
@@ -254,9 +246,13 @@ run_planned <- function(session, inputs, outputs, call) {
     return(NULL)
   }
 
+  # The native run checks that the handle is a session open in this process and of the
+  # loaded runtime.
+  live <- .subset2(session, "live")
+  handle <- if (is.environment(live)) live$handle
   frame <- environment()
   withCallingHandlers(
-    .Call(`_quarn_onnx_run_`, live$handle, inputs, shapes, names, plan$types, output_names),
+    .Call(`_quarn_onnx_run_`, handle, feeds, shapes, names, plan$types, output_names),
     error = function(e) {
       if (inherits(e, "quarn_error")) {
         return()
@@ -264,7 +260,7 @@ run_planned <- function(session, inputs, outputs, call) {
       if (is_model_failure(e)) {
         stop(native_error(e, call, session, doing = "run the model"))
       }
-      value <- run_checked(session, given, outputs, call = call)
+      value <- run_checked(session, inputs, outputs, call = call)
       do.call("return", list(value), envir = frame)
     }
   )

@@ -1,8 +1,16 @@
 // Interrupts during the runtime's long calls. While a run or a session's creation is
 // under way, R never gets to look at its interrupt flag, so Ctrl-C would only be
 // honoured once the runtime returned. Instead, for the length of the call, SIGINT asks
-// the runtime itself to stop; R's own handler is put back afterwards and the interrupt
-// passed on to it once everything the call made has been released.
+// the runtime itself to stop, and the interrupt is passed on to R once everything the
+// call made has been released.
+//
+// On Unix the handler stays in place between calls, in front of the one it found (R's):
+// each system call costs about as much as the run of a small model, so installing and
+// restoring it around every run would double what a small run costs. Outside a call it
+// hands the signal to that handler. R's handler puts itself back when it runs, so after
+// one interrupt outside a call the next call finds ours gone and installs it again.
+#include <R_ext/Utils.h>
+
 #include <R_ext/Utils.h>
 
 #include <atomic>
@@ -12,6 +20,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <signal.h>
 #endif
 
 namespace {
@@ -53,18 +63,88 @@ BOOL WINAPI stop_runtime_on_console_break(DWORD event) {
   return FALSE;
 }
 #else
-extern "C" void stop_runtime_on_signal(int) { ask_runtime_to_stop(); }
-#endif
 
-#ifndef _WIN32
-// Undoes what the handler may have done before the guard's call got under way.
-void forget_interrupt(OrtRunOptions* run, OrtSessionOptions* load) {
-  if (!interrupt_came.exchange(false)) return;
-  const OrtApi& api = Ort::GetApi();
-  // Neither call fails; a status, were one returned, is released unread.
-  if (run) Ort::Status(api.RunOptionsUnsetTerminate(run));
-  if (load) Ort::Status(api.SessionOptionsSetLoadCancellationFlag(load, false));
+// How many guards are alive: while any is, an interrupt is the runtime's to act on.
+std::atomic<int> guards_alive{0};
+// Whether our handler is installed, as far as we know: set once we install it, cleared
+// whenever it hands a signal on (the handler it hands it to may replace it).
+std::atomic<bool> handler_in_place{false};
+// The action ours stands in front of, to hand other interrupts to. Two slots, so that
+// a handler reading one is never overwritten by the next install, which fills the other.
+struct sigaction next_actions[2];
+std::atomic<const struct sigaction*> next_action{nullptr};
+static_assert(std::atomic<int>::is_always_lock_free &&
+                  std::atomic<const struct sigaction*>::is_always_lock_free,
+              "the interrupt handler may only touch lock-free atomics");
+
+// Async-signal-safe: atomics, sigaction(), raise() and the next handler.
+void hand_on(int signal, siginfo_t* info, void* context) {
+  const struct sigaction* next = next_action.load();
+  handler_in_place.store(false);
+  if (!next || next->sa_handler == SIG_IGN) return;
+  if (next->sa_handler == SIG_DFL || (next->sa_flags & SA_RESETHAND)) {
+    struct sigaction default_action = {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    sigaction(signal, &default_action, nullptr);
+    // Blocked until this handler returns; then the default action ends the process.
+    if (next->sa_handler == SIG_DFL) {
+      raise(signal);
+      return;
+    }
+  }
+  if (next->sa_flags & SA_SIGINFO) {
+    next->sa_sigaction(signal, info, context);
+  } else {
+    next->sa_handler(signal);
+  }
 }
+
+extern "C" void stop_runtime_on_signal(int signal, siginfo_t* info, void* context) {
+  if (guards_alive.load() > 0) {
+    ask_runtime_to_stop();
+  } else {
+    hand_on(signal, info, context);
+  }
+}
+
+bool is_ours(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == stop_runtime_on_signal;
+}
+
+// Puts our handler in front of the current one, unless it is there already or
+// interrupts are ignored: a process told to ignore them keeps ignoring them.
+void put_handler_in_place() {
+  if (handler_in_place.load()) return;
+  struct sigaction current;
+  if (sigaction(SIGINT, nullptr, &current) != 0) return;
+  if (is_ours(current)) {
+    handler_in_place.store(true);
+    return;
+  }
+  if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) return;
+  struct sigaction* slot =
+      next_action.load() == &next_actions[0] ? &next_actions[1] : &next_actions[0];
+  *slot = current;
+  next_action.store(slot);
+  struct sigaction ours = {};
+  ours.sa_sigaction = stop_runtime_on_signal;
+  sigemptyset(&ours.sa_mask);
+  ours.sa_flags = SA_SIGINFO | SA_RESTART;
+  handler_in_place.store(sigaction(SIGINT, &ours, nullptr) == 0);
+}
+
+// Should this library ever be unloaded, the handler it leaves in place goes with it.
+struct handler_remover {
+  ~handler_remover() {
+    const struct sigaction* next = next_action.load();
+    struct sigaction current;
+    if (next && sigaction(SIGINT, nullptr, &current) == 0 && is_ours(current)) {
+      sigaction(SIGINT, next, nullptr);
+    }
+  }
+} remove_handler_at_unload;
+
 #endif
 
 }  // namespace
@@ -79,32 +159,17 @@ interrupt_guard::interrupt_guard(OrtRunOptions* run, OrtSessionOptions* load) {
 #ifdef _WIN32
   installed_ = SetConsoleCtrlHandler(stop_runtime_on_console_break, TRUE) != 0;
 #else
-  struct sigaction ours = {};
-  ours.sa_handler = stop_runtime_on_signal;
-  sigemptyset(&ours.sa_mask);
-  ours.sa_flags = SA_RESTART;
-  // Installed and the old action read in one call: each system call counts in a run of
-  // a small model.
-  if (sigaction(SIGINT, &ours, &saved_action_) != 0) return;
-  installed_ = true;
-  if (saved_action_.sa_handler == SIG_IGN) {
-    // A process told to ignore interrupts keeps ignoring them; one that came in the
-    // moment ours was in place is forgotten, and nothing has been asked to stop yet.
-    sigaction(SIGINT, &saved_action_, nullptr);
-    installed_ = false;
-    forget_interrupt(run, load);
-  }
+  guards_alive.fetch_add(1);
+  put_handler_in_place();
 #endif
 }
 
 interrupt_guard::~interrupt_guard() {
-  if (installed_) {
 #ifdef _WIN32
-    SetConsoleCtrlHandler(stop_runtime_on_console_break, FALSE);
+  if (installed_) SetConsoleCtrlHandler(stop_runtime_on_console_break, FALSE);
 #else
-    sigaction(SIGINT, &saved_action_, nullptr);
+  guards_alive.fetch_sub(1);
 #endif
-  }
   run_to_stop.store(previous_run_);
   load_to_cancel.store(previous_load_);
   const bool came = interrupt_came.exchange(previous_came_);
@@ -116,8 +181,9 @@ bool interrupt_guard::interrupted() const { return interrupt_came.load(); }
 
 void pass_interrupt_to_r() {
 #ifndef _WIN32
-  // R's handler, in place again, marks the interrupt pending, as the key press would
-  // have done had R been listening; raise() runs it on this thread before returning.
+  // With no guard alive, the signal goes on to R's handler, which marks the interrupt
+  // pending as the key press would have done had R been listening; raise() runs it on
+  // this thread before returning.
   std::raise(SIGINT);
 #endif
   // R acts on it here: it jumps to its top level, or to the user's interrupt handler.

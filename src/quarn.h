@@ -10,9 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#ifndef _WIN32
-#include <signal.h>
-#endif
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -220,7 +217,7 @@ namespace quarn {
 
 // While alive, Ctrl-C stops the runtime call it guards rather than waiting for it to
 // end: it sets the terminate flag of `run` or the cancellation flag of `load`, and
-// nothing else. R's own handler is back once the guard is gone. R's main thread only.
+// nothing else. Once the guard is gone, interrupts are R's again. R's main thread only.
 class interrupt_guard {
  public:
   explicit interrupt_guard(OrtRunOptions* run, OrtSessionOptions* load = nullptr);
@@ -234,9 +231,8 @@ class interrupt_guard {
   OrtRunOptions* previous_run_ = nullptr;
   OrtSessionOptions* previous_load_ = nullptr;
   bool previous_came_ = false;
+#ifdef _WIN32
   bool installed_ = false;
-#ifndef _WIN32
-  struct sigaction saved_action_ = {};
 #endif
 };
 

@@ -81,3 +81,30 @@ test_that("an interrupt that ends a script leaves no result and no crash", {
   expect_gte(process$get_exit_status(), 0L)
   expect_false(any(grepl("segfault|caught|terminate flag", rest)))
 })
+
+test_that("interrupts between runs are R's, and the runs after them still stop", {
+  skip_on_os("windows")
+  skip_if_not_installed("processx")
+  local_runtime()
+  # The busy loop is interpreted R, which sees the interrupt through its own handler;
+  # the run after it must find that handler back in place and step in front of it.
+  process <- start_quarn_process(c(
+    "session <- onnx_session(model_slow_loop(), threads = 1)",
+    "invisible(onnx_run(session, list(n = 5, x = 1)))",
+    "cat('looping\\n')",
+    "cat(tryCatch(repeat sum(1:10), interrupt = function(e) 'R interrupted'), '\\n')",
+    "cat('running\\n')",
+    "result <- tryCatch(onnx_run(session, list(n = 1e12, x = 1)), interrupt = function(e) 'run interrupted')",
+    "cat(if (is.character(result)) result else 'finished', '\\n')"
+  ))
+  for (expected in c("R interrupted", "run interrupted")) {
+    expect_match(read_line_within(process, 60), "looping|running")
+    Sys.sleep(1)
+    sent <- Sys.time()
+    process$interrupt()
+    expect_identical(trimws(read_line_within(process, 10)), expected)
+    expect_lt(as.numeric(Sys.time() - sent, units = "secs"), 1)
+  }
+  process$wait(10000)
+  expect_identical(process$get_exit_status(), 0L)
+})
