@@ -17,6 +17,7 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
   scale <- if (length(args) >= 1) as.numeric(args[[1]]) else 1
   cases <- if (length(args) >= 2) args[-1] else c("one", "iris", "images", "convolution")
   batches <- 7L
+  cpu <- pin_to_one_cpu()
   runtime <- runtime_path()
   direct <- direct_run_program("src/onnxruntime")
   node <- node_runner()
@@ -97,7 +98,7 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
   ))
   }
 
-  print_results(results, batches)
+  print_results(results, batches, cpu)
 }
 
 # Sides ------------------------------------------------------------------------
@@ -211,8 +212,11 @@ model_convolution <- function(path) {
 
 # Output -----------------------------------------------------------------------
 
-print_results <- function(results, batches) {
-  cat(sprintf("Median over %d alternating batches; one thread; ONNX Runtime 1.30.0.\n", batches))
+print_results <- function(results, batches, cpu) {
+  cat(sprintf(
+    "Median over %d alternating batches; one thread; ONNX Runtime 1.30.0; %s.\n", batches,
+    if (is.na(cpu)) "processor not pinned" else paste("every side on processor", cpu)
+  ))
   cat("  direct: the C++ API, no R    raw: quarn:::onnx_run_ with its arguments made once\n")
   cat("  node: onnxruntime-node, await session.run(feeds)\n\n")
   cat(sprintf("%-24s %-15s %8s %12s %12s\n", "case", "side", "runs", "us/run", "faults/run"))

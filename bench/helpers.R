@@ -12,6 +12,22 @@ runtime_path <- function() {
   runtime
 }
 
+# Keeps this process, and the programs it starts, on one processor: processors of a
+# virtual machine can differ in speed by half (one of this one's also takes the host's
+# interrupts), and a side that landed on the slower one would move a ratio more than
+# any change in quarn. QUARN_BENCH_CPU chooses it; by default the last one allowed.
+# Returns the processor's number, or NA where affinity can't be set.
+pin_to_one_cpu <- function() {
+  allowed <- parallel::mcaffinity()
+  if (is.null(allowed)) {
+    return(NA_integer_)
+  }
+  chosen <- Sys.getenv("QUARN_BENCH_CPU")
+  cpu <- if (nzchar(chosen)) as.integer(chosen) else max(allowed)
+  if (is.null(parallel::mcaffinity(cpu))) stop("Can't run on processor ", chosen, ".")
+  cpu
+}
+
 # bench/direct_run.cpp, built as R builds the package: the runtime's C++ API called
 # directly, the baseline of the per-run figures. Returns the program's path.
 build_direct_run <- function(include) {

@@ -14,13 +14,8 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
   runs <- if (length(args) >= 1) as.integer(args[[1]]) else 20000L
   batches <- if (length(args) >= 2) as.integer(args[[2]]) else 7L
 
-  cache <- Sys.getenv("QUARN_CACHE", file.path(
-    Sys.getenv("XDG_CACHE_HOME", file.path(Sys.getenv("HOME"), ".cache")), "quarn"
-  ))
-  runtime <- file.path(cache, "runtime", "1.30.0", "libonnxruntime.so.1")
-  if (!file.exists(runtime)) {
-    stop("No ONNX Runtime 1.30.0 in ", dirname(runtime), ". Run tools/provision first.")
-  }
+  pin_to_one_cpu()
+  runtime <- runtime_path()
   direct <- build_direct_run("src/onnxruntime")
 
   source("tests/testthat/helper-onnx-writer.R")
