@@ -280,20 +280,23 @@ is_model_failure <- function(error) {
 # unlist() makes the one vector in a single copy, where as.matrix() takes many
 # steps for a single row.
 data_frame_values <- function(df) {
-  n_col <- length(df)
+  n_row <- .row_names_info(df, 2L)
+  # A plain list: length() and unlist() on the data frame itself would first look for
+  # methods, which costs more than the rest of this together.
+  columns <- unclass(df)
+  n_col <- length(columns)
   if (n_col == 0L) {
     return(NULL)
   }
   # A loop rather than vapply(), which would go through as.list() on a data frame.
-  for (column in df) {
+  for (column in columns) {
     if (is.object(column)) {
       return(NULL)
     }
   }
   # Not recursive: a list column leaves a list, refused below like a character one.
-  values <- unlist(df, recursive = FALSE, use.names = FALSE)
+  values <- unlist(columns, recursive = FALSE, use.names = FALSE)
   type <- typeof(values)
-  n_row <- .row_names_info(df, 2L)
   if (type != "double" && type != "integer" && type != "logical" ||
       length(values) != as.double(n_row) * n_col) {
     return(NULL)

@@ -87,7 +87,13 @@ test_that("inputs read through the session's plan give what the full checks give
     "a named list" = list(x = matrix(1, 1, 2)),
     "a classed list" = structure(list(x = matrix(1, 1, 2)), class = "feeds"),
     "a misnamed list" = list(w = matrix(1, 1, 2)),
-    "NA in integers" = matrix(c(1L, NA), 1)
+    "NA in integers" = matrix(c(1L, NA), 1),
+    # The runtime, not R, refuses these on the plan's path; the message is R's.
+    "three columns of a matrix" = matrix(1, 2, 3),
+    "a 3-dimensional array" = array(1, c(1, 2, 1)),
+    "a character matrix" = matrix("1", 1, 2),
+    "NULL" = NULL,
+    "a list in the list" = list(x = list(1, 2))
   )
   for (label in names(cases)) same_outcome(pair, cases[[label]], label = label)
   for (outputs in list("y", c("y", "y"), "z", NA_character_, 1, character())) {

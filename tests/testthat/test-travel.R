@@ -60,6 +60,22 @@ test_that("forked workers reopen the session and score as the parent does", {
   }
 })
 
+test_that("the run routine refuses a session a forked child inherited", {
+  skip_on_os("windows")
+  local_runtime()
+  # The child has the session's memory but none of the runtime's threads: running it
+  # there may hang, so only `onnx_run()`'s reopening may use it.
+  session <- onnx_session(model_identity(), threads = 2)
+  handle <- session$live$handle
+  in_children <- parallel::mclapply(1:2, function(i) {
+    tryCatch(onnx_run_(handle, list(1), list(1L), "x", 1L, "y"), error = conditionMessage)
+  }, mc.cores = 2)
+  for (message in in_children) {
+    expect_match(message, "^This session handle was made in another process\\.")
+  }
+  expect_equal(onnx_run_(handle, list(1), list(1L), "x", 1L, "y"), list(y = array(1)))
+})
+
 test_that("a socket cluster scores with sessions sent to its workers", {
   local_runtime()
   withr::local_envvar(QUARN_RUNTIME = test_runtime_path())
