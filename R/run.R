@@ -201,7 +201,8 @@ feed_plan <- function(inputs, outputs) {
 # and run it there); only a failure of the model itself is reported as it is.
 run_planned <- function(session, inputs, outputs, call) {
   plan <- if (inherits(session, "quarn_session")) .subset2(session, "plan")
-  if (!is.list(plan)) {
+  # A plan of another layout (a session saved by another version of quarn) is ignored.
+  if (!is.list(plan) || !is.logical(plan$any_bool)) {
     return(NULL)
   }
   names <- plan$names

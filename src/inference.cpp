@@ -463,6 +463,15 @@ void check_length(R_xlen_t length, const char* argument, R_xlen_t n_inputs) {
 SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
                  SEXP input_types, SEXP output_names) {
   quarn::check_is_external_pointer(session);
+  // A forked child has the session's memory but none of the runtime's threads: nothing
+  // of it is touched there.
+  const quarn::session_object* object =
+      quarn::find_handle_object<quarn::session_object>(session);
+  if (object && object->made_in != quarn::current_process()) {
+    cpp11::stop(
+        "This session handle was made in another process. Create it again in this "
+        "process.");
+  }
 
   const R_xlen_t n_in = Rf_xlength(inputs);
   const R_xlen_t n_out = Rf_xlength(output_names);
@@ -498,14 +507,7 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
     output_name_ptrs[i] = utf8_name(STRING_ELT(output_names, i));
   }
 
-  quarn::session_object& object = quarn::handle_object<quarn::session_object>(session);
-  // A forked child has the session's memory but none of the runtime's threads.
-  if (object.made_in != quarn::current_process()) {
-    cpp11::stop(
-        "This session handle was made in another process. Create it again in this "
-        "process.");
-  }
-  Ort::Session& s = object.session;
+  Ort::Session& s = quarn::handle_object<quarn::session_object>(session).session;
   value_array outputs(n_out);
   // Run options of its own, so that Ctrl-C can ask this run to stop.
   Ort::RunOptions run_options;

@@ -7,13 +7,16 @@
 // On Unix the handler stays in place between calls, in front of the one it found (R's):
 // each system call costs about as much as the run of a small model, so installing and
 // restoring it around every run would double what a small run costs. Outside a call it
-// hands the signal to that handler. R's handler puts itself back when it runs, so after
-// one interrupt outside a call the next call finds ours gone and installs it again.
-#include <R_ext/Utils.h>
-
+// hands the signal on to that handler. R's handler puts itself back when it runs, and
+// other code may replace ours, so a call looks again whenever ours may have gone: after
+// an interrupt was handed on, when a session is made, and at most every 100 ms of runs.
+// A handler that wants the signal's details (SA_SIGINFO) can't be handed them faithfully,
+// so in front of one of those ours is only in place for the length of each call.
 #include <R_ext/Utils.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 
 #include "quarn.h"
@@ -26,31 +29,38 @@
 
 namespace {
 
-// All the handler touches: lock-free atomics, set before it is installed. It may run on
-// any thread, the runtime's own included.
+// All the handler touches: lock-free atomics, and on Unix the action it hands signals
+// on to, published before ours is installed. It may run on any thread, the runtime's
+// own included.
 std::atomic<const OrtApi*> stop_api{nullptr};
 std::atomic<OrtRunOptions*> run_to_stop{nullptr};
 std::atomic<OrtSessionOptions*> load_to_cancel{nullptr};
 std::atomic<bool> interrupt_came{false};
+// Handlers between reading the two pointers above and their last use of them: a guard
+// waits for none to be left before the options it lent can be released.
+std::atomic<int> handlers_stopping{0};
 static_assert(std::atomic<OrtRunOptions*>::is_always_lock_free &&
                   std::atomic<OrtSessionOptions*>::is_always_lock_free &&
                   std::atomic<const OrtApi*>::is_always_lock_free &&
-                  std::atomic<bool>::is_always_lock_free,
+                  std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<int>::is_always_lock_free,
               "the interrupt handler may only touch lock-free atomics");
 
 // Both runtime calls only store to an atomic flag and return no status (null), so they
 // neither allocate nor lock; a status, were one ever returned, is left unreleased rather
 // than freed inside a signal handler.
 void ask_runtime_to_stop() {
+  handlers_stopping.fetch_add(1);
   interrupt_came.store(true);
-  const OrtApi* api = stop_api.load();
-  if (!api) return;
-  OrtStatus* ignored = nullptr;
-  if (OrtRunOptions* run = run_to_stop.load()) ignored = api->RunOptionsSetTerminate(run);
-  if (OrtSessionOptions* load = load_to_cancel.load()) {
-    ignored = api->SessionOptionsSetLoadCancellationFlag(load, true);
+  if (const OrtApi* api = stop_api.load()) {
+    OrtStatus* ignored = nullptr;
+    if (OrtRunOptions* run = run_to_stop.load()) ignored = api->RunOptionsSetTerminate(run);
+    if (OrtSessionOptions* load = load_to_cancel.load()) {
+      ignored = api->SessionOptionsSetLoadCancellationFlag(load, true);
+    }
+    (void)ignored;
   }
-  (void)ignored;
+  handlers_stopping.fetch_sub(1);
 }
 
 #ifdef _WIN32
@@ -66,72 +76,109 @@ BOOL WINAPI stop_runtime_on_console_break(DWORD event) {
 
 // How many guards are alive: while any is, an interrupt is the runtime's to act on.
 std::atomic<int> guards_alive{0};
-// Whether our handler is installed, as far as we know: set once we install it, cleared
-// whenever it hands a signal on (the handler it hands it to may replace it).
+// Whether ours is installed in front of `next_action`, as far as we know.
 std::atomic<bool> handler_in_place{false};
-// The action ours stands in front of, to hand other interrupts to. Two slots, so that
-// a handler reading one is never overwritten by the next install, which fills the other.
+// The action ours stands in front of, to hand other interrupts on to: never ours, never
+// one that takes SA_SIGINFO. Two slots, so that a handler reading one is never
+// overwritten by the next install, which fills the other.
 struct sigaction next_actions[2];
 std::atomic<const struct sigaction*> next_action{nullptr};
-static_assert(std::atomic<int>::is_always_lock_free &&
-                  std::atomic<const struct sigaction*>::is_always_lock_free,
+// Set while an interrupt is being handed on: a handler that hands it back to ours (one
+// installed after ours, calling the one it replaced) must not send it round again.
+std::atomic<bool> handing_on{false};
+static_assert(std::atomic<const struct sigaction*>::is_always_lock_free,
               "the interrupt handler may only touch lock-free atomics");
 
-// Async-signal-safe: atomics, sigaction(), raise() and the next handler.
-void hand_on(int signal, siginfo_t* info, void* context) {
-  const struct sigaction* next = next_action.load();
-  handler_in_place.store(false);
-  if (!next || next->sa_handler == SIG_IGN) return;
-  if (next->sa_handler == SIG_DFL || (next->sa_flags & SA_RESETHAND)) {
-    struct sigaction default_action = {};
-    default_action.sa_handler = SIG_DFL;
-    sigemptyset(&default_action.sa_mask);
-    sigaction(signal, &default_action, nullptr);
-    // Blocked until this handler returns; then the default action ends the process.
-    if (next->sa_handler == SIG_DFL) {
-      raise(signal);
-      return;
-    }
-  }
-  if (next->sa_flags & SA_SIGINFO) {
-    next->sa_sigaction(signal, info, context);
-  } else {
-    next->sa_handler(signal);
-  }
+extern "C" void stop_runtime_on_signal(int signal);
+
+bool is_ours(const struct sigaction& action) {
+  // Code that saves and restores a handler with signal() keeps its address, whatever
+  // the flags; sa_handler and sa_sigaction share their storage.
+  return action.sa_handler == stop_runtime_on_signal;
 }
 
-extern "C" void stop_runtime_on_signal(int signal, siginfo_t* info, void* context) {
+void set_default_action(int signal) {
+  struct sigaction default_action = {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(signal, &default_action, nullptr);
+}
+
+// Does what the next action would have done. Async-signal-safe: atomics, sigaction(),
+// raise() and the next handler. That handler's own mask and SA_NODEFER are not applied:
+// it runs with ours blocked, as ours does.
+void hand_on(int signal) {
+  if (handing_on.exchange(true)) return;
+  const struct sigaction* next = next_action.load();
+  if (next && next->sa_handler != SIG_IGN) {
+    if (next->sa_handler == SIG_DFL) {
+      // Blocked until this handler returns; then the default action ends the process.
+      set_default_action(signal);
+      raise(signal);
+    } else {
+      if (next->sa_flags & SA_RESETHAND) set_default_action(signal);
+      next->sa_handler(signal);
+    }
+  }
+  // Only now: the handler just called may have put itself in ours's place, as R's does.
+  handler_in_place.store(false);
+  handing_on.store(false);
+}
+
+extern "C" void stop_runtime_on_signal(int signal) {
+  const int saved_errno = errno;
   if (guards_alive.load() > 0) {
     ask_runtime_to_stop();
   } else {
-    hand_on(signal, info, context);
+    hand_on(signal);
   }
+  errno = saved_errno;
 }
 
-bool is_ours(const struct sigaction& action) {
-  return (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == stop_runtime_on_signal;
+struct sigaction our_action() {
+  struct sigaction ours = {};
+  ours.sa_handler = stop_runtime_on_signal;
+  sigemptyset(&ours.sa_mask);
+  ours.sa_flags = SA_RESTART;
+  return ours;
 }
 
-// Puts our handler in front of the current one, unless it is there already or
-// interrupts are ignored: a process told to ignore them keeps ignoring them.
-void put_handler_in_place() {
-  if (handler_in_place.load()) return;
+// When ours was last seen in place, on the steady clock; R's main thread only.
+std::chrono::steady_clock::time_point last_checked;
+
+bool check_due(bool always) {
+  if (always || !handler_in_place.load()) return true;
+  const auto now = std::chrono::steady_clock::now();
+  return now - last_checked > std::chrono::milliseconds(100);
+}
+
+// Puts ours in front of the current action. Returns false when it is in place for good,
+// or not at all: a process told to ignore interrupts keeps ignoring them. Returns true,
+// with the action replaced in `replaced`, when the guard must put that back at its end.
+bool put_handler_in_place(bool always_check, struct sigaction& replaced) {
+  if (!check_due(always_check)) return false;
   struct sigaction current;
-  if (sigaction(SIGINT, nullptr, &current) != 0) return;
+  if (sigaction(SIGINT, nullptr, &current) != 0) return false;
+  last_checked = std::chrono::steady_clock::now();
+  const struct sigaction ours = our_action();
   if (is_ours(current)) {
+    // Put back by signal() without our flags, perhaps: ours again, as we install it.
+    if (current.sa_flags != ours.sa_flags) sigaction(SIGINT, &ours, nullptr);
     handler_in_place.store(true);
-    return;
+    return false;
   }
-  if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) return;
+  handler_in_place.store(false);
+  if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) return false;
+  if (current.sa_flags & SA_SIGINFO) {
+    replaced = current;
+    return sigaction(SIGINT, &ours, nullptr) == 0;
+  }
   struct sigaction* slot =
       next_action.load() == &next_actions[0] ? &next_actions[1] : &next_actions[0];
   *slot = current;
   next_action.store(slot);
-  struct sigaction ours = {};
-  ours.sa_sigaction = stop_runtime_on_signal;
-  sigemptyset(&ours.sa_mask);
-  ours.sa_flags = SA_SIGINFO | SA_RESTART;
   handler_in_place.store(sigaction(SIGINT, &ours, nullptr) == 0);
+  return false;
 }
 
 // Should this library ever be unloaded, the handler it leaves in place goes with it.
@@ -160,7 +207,8 @@ interrupt_guard::interrupt_guard(OrtRunOptions* run, OrtSessionOptions* load) {
   installed_ = SetConsoleCtrlHandler(stop_runtime_on_console_break, TRUE) != 0;
 #else
   guards_alive.fetch_add(1);
-  put_handler_in_place();
+  // Making a session takes long enough to look every time.
+  restore_ = put_handler_in_place(load != nullptr, replaced_);
 #endif
 }
 
@@ -168,10 +216,14 @@ interrupt_guard::~interrupt_guard() {
 #ifdef _WIN32
   if (installed_) SetConsoleCtrlHandler(stop_runtime_on_console_break, FALSE);
 #else
+  if (restore_) sigaction(SIGINT, &replaced_, nullptr);
   guards_alive.fetch_sub(1);
 #endif
   run_to_stop.store(previous_run_);
   load_to_cancel.store(previous_load_);
+  // A handler on another thread may still hold the options this guard lent it.
+  while (handlers_stopping.load() > 0) {
+  }
   const bool came = interrupt_came.exchange(previous_came_);
   // Seen by an enclosing guard too, should there ever be one.
   if (came) interrupt_came.store(true);

@@ -10,6 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#ifndef _WIN32
+#include <signal.h>
+#endif
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -233,6 +236,10 @@ class interrupt_guard {
   bool previous_came_ = false;
 #ifdef _WIN32
   bool installed_ = false;
+#else
+  // In front of a handler that ours can't stand in front of for good: put back at the end.
+  bool restore_ = false;
+  struct sigaction replaced_ = {};
 #endif
 };
 

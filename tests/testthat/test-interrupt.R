@@ -88,11 +88,14 @@ test_that("interrupts between runs are R's, and the runs after them still stop",
   local_runtime()
   # The busy loop is interpreted R, which sees the interrupt through its own handler;
   # the run after it must find that handler back in place and step in front of it.
+  # Sys.sleep() puts the handler it finds back with signal(), losing its flags.
   process <- start_quarn_process(c(
     "session <- onnx_session(model_slow_loop(), threads = 1)",
     "invisible(onnx_run(session, list(n = 5, x = 1)))",
+    "Sys.sleep(0.1)",
     "cat('looping\\n')",
     "cat(tryCatch(repeat sum(1:10), interrupt = function(e) 'R interrupted'), '\\n')",
+    "Sys.sleep(0.1)",
     "cat('running\\n')",
     "result <- tryCatch(onnx_run(session, list(n = 1e12, x = 1)), interrupt = function(e) 'run interrupted')",
     "cat(if (is.character(result)) result else 'finished', '\\n')"
