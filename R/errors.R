@@ -83,21 +83,23 @@ format_bullets <- function(message) {
 # Runtime failed to ..." for the runtime's own failures. A calling handler costs far
 # less than tryCatch(), which matters on the run path.
 #
-# `reopen`, given for a call on a session, is how to do the call again with the session
-# opened anew: a session whose runtime was unloaded (and perhaps another loaded) since
-# it was opened fails with the native side's stale-handle error, and is then reopened
-# and the call made once more, its value returned from here. Only that rare path pays:
+# `retry`, given for a call on a session, is how to make the call again when the
+# native side refuses it for a reason the retry can mend: by default a stale session
+# (restored elsewhere, or whose runtime was unloaded and perhaps another loaded since
+# it was opened), which the retry opens anew; `retry_if(error, session)` says which
+# errors those are. The retry's value is returned from here. Only that rare path pays:
 # the common one has no extra check before the call.
-with_native_errors <- function(expr, call, session = NULL, doing = NULL, reopen = NULL) {
+with_native_errors <- function(expr, call, session = NULL, doing = NULL, retry = NULL,
+                               retry_if = is_stale_session_error) {
   frame <- environment()
   withCallingHandlers(expr, error = function(e) {
     if (inherits(e, "quarn_error")) {
       return()
     }
-    if (!is.null(reopen) && is_stale_session_error(e, session)) {
+    if (!is.null(retry) && retry_if(e, session)) {
       # Errors of the second attempt are raised in the handler, below this one, so
       # they are classified by a handler of their own.
-      value <- with_native_errors(reopen(), call, session = session, doing = doing)
+      value <- with_native_errors(retry(), call, session = session, doing = doing)
       do.call("return", list(value), envir = frame)
     }
     stop(native_error(e, call, session, doing))

@@ -110,7 +110,7 @@ run_checked <- function(session, inputs, outputs, call = NULL) {
     call = call,
     session = session,
     doing = "run the model",
-    reopen = function() {
+    retry = function() {
       onnx_run_(reopen_session(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names)
     }
   )
@@ -251,29 +251,23 @@ run_planned <- function(session, inputs, outputs, call) {
   # loaded runtime.
   live <- .subset2(session, "live")
   handle <- if (is.environment(live)) live$handle
-  frame <- environment()
-  withCallingHandlers(
+  with_native_errors(
     .Call(`_quarn_onnx_run_`, handle, feeds, shapes, names, plan$types, output_names),
-    error = function(e) {
-      if (inherits(e, "quarn_error")) {
-        return()
-      }
-      if (is_model_failure(e)) {
-        stop(native_error(e, call, session, doing = "run the model"))
-      }
-      value <- run_checked(session, inputs, outputs, call = call)
-      do.call("return", list(value), envir = frame)
-    }
+    call = call,
+    session = session,
+    doing = "run the model",
+    retry = function() run_checked(session, inputs, outputs, call = call),
+    retry_if = is_not_model_failure
   )
 }
 
-# A failure of the run itself, which the full checks could neither explain nor avoid:
-# anything but what the native layer says of the inputs and the session, and the
-# runtime's own refusal of a shape.
-is_model_failure <- function(error) {
+# Whatever the full checks can explain or avoid: what the native layer says of the
+# inputs and the session, and the runtime's own refusal of a shape. Anything else is a
+# failure of the model itself, which a second run would only repeat.
+is_not_model_failure <- function(error, session) {
   text <- conditionMessage(error)
-  native_error_class(text) %in% c("quarn_error_runtime", "quarn_error_output") &&
-    !grepl("^(Invalid rank for input|Got invalid dimensions for input)", text)
+  !native_error_class(text) %in% c("quarn_error_runtime", "quarn_error_output") ||
+    grepl("^(Invalid rank for input|Got invalid dimensions for input)", text)
 }
 
 # The matrix of a data frame's columns, as `as.matrix()` makes it, for columns

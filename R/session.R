@@ -151,13 +151,13 @@ open_session <- function(recipe, call = NULL) {
   )
 }
 
-# The session's native handle in this process. A session saved and restored, used in
-# another process (a fork, a cluster worker) or kept across an unload opens its model
-# again here, once: copies of the session share `live`, so they share the new handle.
+# The session's native handle. A session saved and restored opens its model again
+# here, once: copies of the session share `live`, so they share the new handle. One
+# used in another process (a fork, a cluster worker) or kept across an unload is
+# refused by the native run, which then reopens it (see with_native_errors()).
 session_handle <- function(session, call = NULL) {
   live <- session$live
-  if (is.environment(live) && identical(live$pid, Sys.getpid()) &&
-      !is_cleared_handle(live$handle)) {
+  if (is.environment(live) && !is_cleared_handle(live$handle)) {
     return(live$handle)
   }
   reopen_session(session, call = call)
