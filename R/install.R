@@ -53,14 +53,15 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
     installed <- find_library_in(file.path(dir, version), version)
     if (!is.null(installed) && !force) {
       message(sprintf("ONNX Runtime %s is already installed in '%s'.", version, dirname(installed)))
-      return(invisible(normalizePath(installed)))
+      return(invisible(installed))
     }
     url <- runtime_release_url(version, call = call)
   }
   if (!is.null(wanted)) check_destination(dir, wanted, force, call = call)
 
   archive <- fetch_archive(url, call = call)
-  if (!identical(archive, path.expand(url))) on.exit(unlink(archive), add = TRUE)
+  # A download goes once installed; the user's own archive stays.
+  if (!is_local_path(url)) on.exit(unlink(archive), add = TRUE)
 
   created <- create_install_dir(dir, call = call)
   staging <- tempfile(".quarn-staging-", tmpdir = dir)
@@ -104,19 +105,12 @@ check_version_string <- function(version, call = NULL) {
 
 # The release archive's file name for this platform.
 runtime_asset <- function(version, os = runtime_os(), arch = R.version$arch, call = NULL) {
-  arch <- switch(arch,
-    x86_64 = ,
-    amd64 = "x64",
-    aarch64 = ,
-    arm64 = "arm64",
-    arch
-  )
-  platform <- paste(os, arch)
-  asset <- switch(platform,
-    "linux x64" = "onnxruntime-linux-x64-%s.tgz",
+  arch <- machine_arch(arch)
+  asset <- switch(paste(os, arch),
+    "linux x86_64" = "onnxruntime-linux-x64-%s.tgz",
     "linux arm64" = "onnxruntime-linux-aarch64-%s.tgz",
     "macos arm64" = "onnxruntime-osx-arm64-%s.tgz",
-    "windows x64" = "onnxruntime-win-x64-%s.zip",
+    "windows x86_64" = "onnxruntime-win-x64-%s.zip",
     quarn_abort(
       c(
         sprintf("ONNX Runtime has no release archive for %s on %s.", os, arch),
@@ -327,7 +321,6 @@ stage_runtime <- function(archive, staging, url, call = NULL) {
         version = archive_version(chosen)
       )
     },
-    quarn_archive_problem = abort_archive,
     error = function(e) if (inherits(e, "quarn_error")) stop(e) else abort_archive(e)
   )
 }
@@ -382,7 +375,8 @@ check_archive_version <- function(found, wanted, url, call = NULL) {
       sprintf("Nothing was installed. Ask for `version = \"%s\"`, or use an archive of %s.", found, wanted)
     )
   }
-  check_supported_version(found, call = call)
+  # A version asked for was checked before the download.
+  if (is.null(wanted)) check_supported_version(found, call = call)
 }
 
 # The platform's shared library format, checked from the file's first bytes: ELF
@@ -399,13 +393,14 @@ check_library_format <- function(library, os = runtime_os(), arch = machine_arch
   }
 }
 
-machine_arch <- function() {
-  switch(R.version$arch,
+# The processor by one name whatever the platform calls it.
+machine_arch <- function(arch = R.version$arch) {
+  switch(arch,
     x86_64 = ,
     amd64 = "x86_64",
     aarch64 = ,
     arm64 = "arm64",
-    R.version$arch
+    arch
   )
 }
 
@@ -518,5 +513,5 @@ move_into_place <- function(staging, dir, version, force, call = NULL) {
     abort_install_dir(sprintf("Can't move the runtime into '%s'.", destination), call = call)
   }
   if (!is.null(old)) unlink(old, recursive = TRUE)
-  normalizePath(find_library_in(destination, version))
+  find_library_in(destination, version)
 }

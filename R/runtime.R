@@ -131,7 +131,7 @@ loaded_runtime <- function() {
 
 is_loaded_runtime <- function(path, loaded) {
   candidate <- tryCatch(resolve_given_path(path, "`path`"), error = function(e) NULL)
-  !is.null(candidate) && identical(normalizePath(candidate), normalizePath(loaded$path, mustWork = FALSE))
+  !is.null(candidate) && identical(candidate, normalizePath(loaded$path, mustWork = FALSE))
 }
 
 # Searching ----------------------------------------------------------------------
@@ -165,7 +165,7 @@ runtime_os <- function() {
 find_library_in <- function(dir, version = NULL) {
   candidates <- file.path(dir, runtime_file_names(version))
   found <- candidates[file.exists(candidates) & !dir.exists(candidates)]
-  if (length(found) == 0) NULL else found[[1]]
+  if (length(found) == 0) NULL else normalizePath(found[[1]])
 }
 
 # A path the user named: the library itself or a folder holding one.
@@ -183,7 +183,7 @@ resolve_given_path <- function(path, what, call = NULL) {
         call = call
       )
     }
-    return(normalizePath(found))
+    return(found)
   }
   if (!file.exists(path)) {
     quarn_abort(
@@ -221,14 +221,14 @@ find_runtime <- function(call = NULL) {
   install_dir <- default_install_dir()
   installed <- find_installed_runtime(install_dir)
   if (!is.null(installed)) {
-    return(normalizePath(installed))
+    return(installed)
   }
 
   system_dirs <- system_library_dirs()
   for (dir in system_dirs) {
     found <- find_library_in(dir)
     if (!is.null(found)) {
-      return(normalizePath(found))
+      return(found)
     }
   }
 
