@@ -56,22 +56,23 @@ constexpr std::size_t kept_buffer_bytes = std::size_t{128} << 20;
 // A session's buffers, lent to one run and given back, trimmed, when it ends however it
 // ends. Should a run ever start on the same session while another is under way (R code
 // called back from inside a run), it finds none and uses buffers of its own, as does a
-// run on a handle that is no longer live, which fails once its inputs are checked.
+// run on a handle that is no longer live (null here), which fails once its inputs are
+// checked. The object lives as long as the handle the .Call holds.
 class borrowed_buffers {
  public:
-  explicit borrowed_buffers(SEXP session) : session_(session) {
-    if (quarn::session_object* object = find_session(session_)) {
-      buffers_ = std::move(object->run_buffers);
-      object->run_buffers = quarn::input_buffers();
+  explicit borrowed_buffers(quarn::session_object* object) : object_(object) {
+    if (object_) {
+      buffers_ = std::move(object_->run_buffers);
+      object_->run_buffers = quarn::input_buffers();
     }
   }
   borrowed_buffers(const borrowed_buffers&) = delete;
   borrowed_buffers& operator=(const borrowed_buffers&) = delete;
-  // Looked up again: R code run meanwhile may have unloaded the runtime.
+  // Not into an object whose runtime was unloaded meanwhile (by R code the run called).
   ~borrowed_buffers() {
-    if (quarn::session_object* object = find_session(session_)) {
+    if (object_ && quarn::is_current_runtime(object_->generation)) {
       buffers_.trim(kept_buffer_bytes);
-      object->run_buffers = std::move(buffers_);
+      object_->run_buffers = std::move(buffers_);
     }
   }
   void* reserve(std::size_t position, std::size_t bytes) {
@@ -79,10 +80,7 @@ class borrowed_buffers {
   }
 
  private:
-  static quarn::session_object* find_session(SEXP session) {
-    return quarn::find_handle_object<quarn::session_object>(session);
-  }
-  SEXP session_;  // kept alive by the .Call that runs
+  quarn::session_object* object_;
   quarn::input_buffers buffers_;
 };
 
@@ -465,8 +463,7 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
   quarn::check_is_external_pointer(session);
   // A forked child has the session's memory but none of the runtime's threads: nothing
   // of it is touched there.
-  const quarn::session_object* object =
-      quarn::find_handle_object<quarn::session_object>(session);
+  quarn::session_object* object = quarn::find_handle_object<quarn::session_object>(session);
   if (object && object->made_in != quarn::current_process()) {
     cpp11::stop(
         "This session handle was made in another process. Create it again in this "
@@ -484,7 +481,7 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
 
   // Declared before the tensors that refer to them, and the outputs that may (a model
   // can pass an input through), so they are given back after them.
-  borrowed_buffers buffers(session);
+  borrowed_buffers buffers(object);
   value_array input_values(n_in);
   run_array<const char*> input_name_ptrs(n_in);
   std::vector<std::int64_t> shape;

@@ -270,10 +270,12 @@ T* find_handle_object(SEXP handle) noexcept {
 
 template <typename T>
 T& handle_object(SEXP handle) {
+  if (T* object = find_handle_object<T>(handle)) return *object;
+
+  // Not a live handle of this kind and runtime: say which of those it is not.
   check_is_external_pointer(handle);
   void* address = R_ExternalPtrAddr(handle);
   if (!address) throw std::bad_weak_ptr();
-
   auto found = live_handles().find(address);
   if (found == live_handles().end()) {
     cpp11::stop("Expected %s handle, got an external pointer that quarn did not make.",
@@ -283,14 +285,10 @@ T& handle_object(SEXP handle) {
     cpp11::stop("Expected %s handle, got %s handle.", kind_name(T::kind),
                 kind_name(found->second));
   }
-  T& object = *static_cast<T*>(address);
-  if (!is_current_runtime(object.generation)) {
-    cpp11::stop(
-        "This %s handle belongs to an ONNX Runtime that has been unloaded. Create it "
-        "again now that a runtime is loaded.",
-        T::kind == handle_kind::env ? "environment" : "session");
-  }
-  return object;
+  cpp11::stop(
+      "This %s handle belongs to an ONNX Runtime that has been unloaded. Create it "
+      "again now that a runtime is loaded.",
+      T::kind == handle_kind::env ? "environment" : "session");
 }
 
 template SEXP make_handle<env_object>(std::unique_ptr<env_object>);
