@@ -9,14 +9,10 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <sys/stat.h>
-#include <sys/types.h>
 #include <windows.h>
 #else
 #include <dlfcn.h>
 #include <pthread.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -67,25 +63,6 @@ native_string to_native_string(const std::string& utf8) {
   return wide;
 }
 
-file_ptr open_regular_file(const std::string& utf8_path) {
-  std::wstring wide;
-  if (!utf8_to_wide(utf8_path, wide)) return nullptr;
-  file_ptr file(_wfopen(wide.c_str(), L"rb"));
-  if (!file) return nullptr;
-  struct _stat64 status;
-  if (_fstat64(_fileno(file.get()), &status) != 0 ||
-      (status.st_mode & _S_IFMT) != _S_IFREG) {
-    return nullptr;
-  }
-  return file;
-}
-
-std::int64_t file_size(std::FILE* file) {
-  struct _stat64 status;
-  if (_fstat64(_fileno(file), &status) != 0) return -1;
-  return status.st_size;
-}
-
 #else
 
 library_handle open_library(const std::string& utf8_path) {
@@ -118,29 +95,6 @@ std::int64_t current_process_id() {
 }
 
 native_string to_native_string(const std::string& utf8) { return utf8; }
-
-file_ptr open_regular_file(const std::string& utf8_path) {
-  // Non-blocking, so that a named pipe is refused instead of waited on; the check on
-  // the opened descriptor leaves no gap for the path to change in between.
-  const int fd = open(utf8_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat status;
-  const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  const int flags = regular ? fcntl(fd, F_GETFL) : -1;
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-    close(fd);
-    return nullptr;
-  }
-  file_ptr file(fdopen(fd, "rb"));
-  if (!file) close(fd);
-  return file;
-}
-
-std::int64_t file_size(std::FILE* file) {
-  struct stat status;
-  if (fstat(fileno(file), &status) != 0) return -1;
-  return static_cast<std::int64_t>(status.st_size);
-}
 
 #endif
 

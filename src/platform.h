@@ -1,12 +1,10 @@
 // The operating system services quarn needs: opening a shared library by path, looking
 // up a symbol in it and closing it; turning UTF-8 paths into the system's path
-// characters; opening files by UTF-8 path. Plain C++ with no R or runtime dependency,
+// characters; the process id. Plain C++ with no R or runtime dependency,
 // so a small program can drive it on its own (tools/check-windows-wine).
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 namespace quarn {
@@ -33,18 +31,6 @@ using native_string = std::string;
 // Throws std::invalid_argument when `utf8` is not valid UTF-8: a path must never be
 // turned into another one by replacing what cannot be converted.
 native_string to_native_string(const std::string& utf8);
-
-struct file_closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using file_ptr = std::unique_ptr<std::FILE, file_closer>;
-
-// Opens a regular file by UTF-8 path for reading bytes. Null when it cannot be opened
-// or is no regular file: a directory opens as a stream on some systems, and opening a
-// named pipe would wait for a writer.
-file_ptr open_regular_file(const std::string& utf8_path);
-// The size in bytes of an opened file, or -1.
-std::int64_t file_size(std::FILE* file);
 
 // This process's id: a child forked from it has another.
 std::int64_t current_process_id();

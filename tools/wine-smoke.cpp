@@ -47,15 +47,16 @@ void check(OrtStatus* status, const char* what) {
   throw std::runtime_error(message);
 }
 
+// Read the plain way, through the wide path, to compare with the mapped view.
 std::vector<char> read_model(const std::string& path) {
-  const quarn::platform::file_ptr file = quarn::platform::open_regular_file(path);
-  if (!file) throw std::runtime_error("open_regular_file failed on the model: " + path);
-  const std::int64_t size = quarn::platform::file_size(file.get());
-  if (size <= 0) throw std::runtime_error("file_size failed on the model");
-  std::vector<char> bytes(static_cast<std::size_t>(size));
-  if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-    throw std::runtime_error("reading the model failed");
-  }
+  std::FILE* file = _wfopen(quarn::platform::to_native_string(path).c_str(), L"rb");
+  if (!file) throw std::runtime_error("can't open the model: " + path);
+  std::vector<char> bytes;
+  char chunk[4096];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  std::fclose(file);
+  if (bytes.empty()) throw std::runtime_error("the model file is empty");
   return bytes;
 }
 
@@ -93,9 +94,6 @@ void check_refusals() {
   const std::string invalid = "C:\\quarn-\xff\xfe.dll";
   if (quarn::platform::open_library(invalid)) {
     throw std::runtime_error("open_library accepted a path that is not UTF-8");
-  }
-  if (quarn::platform::open_regular_file(invalid)) {
-    throw std::runtime_error("open_regular_file accepted a path that is not UTF-8");
   }
   try {
     quarn::platform::to_native_string(invalid);
@@ -187,10 +185,6 @@ void smoke(const std::string& dll_path, const std::string& model_path) {
   const std::vector<char> model_bytes = read_model(model_path);
   std::printf("wine-smoke: model file of %zu bytes\n", model_bytes.size());
   check_mapped_files(model_path, model_bytes);
-  const std::string model_folder = model_path.substr(0, model_path.find_last_of('\\'));
-  if (quarn::platform::open_regular_file(model_folder)) {
-    throw std::runtime_error("open_regular_file opened a folder: " + model_folder);
-  }
   run_identity(model_path);
 
   api = nullptr;
