@@ -210,27 +210,32 @@ check_install_dir <- function(dir, call = NULL) {
   if (file.exists(dir) && !dir.exists(dir)) {
     abort_install_dir(sprintf("`dir` names a file, '%s', not a folder.", dir), call = call)
   }
-  existing <- dir
-  while (!dir.exists(existing) && dirname(existing) != existing) {
-    existing <- dirname(existing)
-    if (file.exists(existing) && !dir.exists(existing)) {
-      abort_install_dir(sprintf("Can't create `dir`: '%s' is a file, not a folder.", existing), call = call)
-    }
+  missing <- missing_folders(dir)
+  existing <- if (length(missing) == 0) dir else dirname(missing[[length(missing)]])
+  if (!dir.exists(existing)) {
+    abort_install_dir(sprintf("Can't create `dir`: '%s' is a file, not a folder.", existing), call = call)
   }
   if (file.access(existing, 2) != 0) {
     abort_install_dir(sprintf("Can't write to '%s'.", existing), call = call)
   }
 }
 
-# Makes `dir` and the folders above it that are missing; returns those it made,
-# deepest first, so that a failed install can take them away again.
-create_install_dir <- function(dir, call = NULL) {
+# `dir` and the folders above it that don't exist, deepest first, up to the first
+# path that does (a folder, or a file in the way).
+missing_folders <- function(dir) {
   missing <- character()
   path <- dir
-  while (!dir.exists(path) && dirname(path) != path) {
+  while (!file.exists(path) && dirname(path) != path) {
     missing <- c(missing, path)
     path <- dirname(path)
   }
+  missing
+}
+
+# Makes `dir` and the folders above it that are missing; returns those it made,
+# deepest first, so that a failed install can take them away again.
+create_install_dir <- function(dir, call = NULL) {
+  missing <- missing_folders(dir)
   if (!dir.exists(dir) && !dir.create(dir, recursive = TRUE, showWarnings = FALSE)) {
     remove_empty_folders(missing)
     abort_install_dir(sprintf("Can't create the folder '%s'.", dir), call = call)
