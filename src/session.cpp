@@ -82,12 +82,14 @@ using file_reason = quarn::file_error::reason;
   }
 }
 
-// The model's external data locations. The model file is mapped only while it is
-// scanned; the runtime reads it again itself from its path.
-std::vector<std::string> scan_model_file(const std::string& model_path) {
+// The model's external data locations, and where the model file really is. The file is
+// mapped only while it is scanned; the runtime reads it again itself from its path.
+std::vector<std::string> scan_model_file(const std::string& model_path,
+                                         std::string& real_path) {
   try {
+    real_path = quarn::canonical_path(model_path);
     quarn::mapped_files model(1);
-    const std::size_t i = model.add(quarn::canonical_path(model_path));
+    const std::size_t i = model.add(real_path);
     std::vector<std::string> locations = quarn::find_external_data_locations(
         reinterpret_cast<const std::uint8_t*>(model.data(i)), model.size(i));
     if (model.changed(i)) {
@@ -104,18 +106,14 @@ std::vector<std::string> scan_model_file(const std::string& model_path) {
 // may be a link, or lie behind one), and the folder the model file really is in. A
 // model in a Hugging Face cache is a link snapshots/<rev>/model.onnx into blobs/, its
 // data a link beside it into blobs/ as well.
-std::vector<std::string> data_folders(const std::string& model_path,
-                                      const std::string& dir) {
+std::vector<std::string> data_folders(const std::string& dir, const std::string& real_path) {
   std::vector<std::string> folders;
   try {
     folders.push_back(quarn::canonical_path(dir.empty() ? "." : dir));
   } catch (const quarn::file_error&) {
     // A backslash in a POSIX path makes a "folder" that is none; the second one counts.
   }
-  try {
-    folders.push_back(quarn::model_dir(quarn::canonical_path(model_path)));
-  } catch (const quarn::file_error&) {
-  }
+  folders.push_back(quarn::model_dir(real_path));
   return folders;
 }
 
@@ -132,7 +130,8 @@ bool is_in_any(const std::vector<std::string>& folders, const std::string& path)
 void add_external_data(Ort::SessionOptions& options, const std::string& model_path,
                        std::unique_ptr<quarn::mapped_files>& files,
                        std::vector<std::string>& paths) {
-  const std::vector<std::string> locations = scan_model_file(model_path);
+  std::string real_path;
+  const std::vector<std::string> locations = scan_model_file(model_path, real_path);
   if (locations.empty()) return;
 
   // A location comes from the model file, so it must not lead outside the model's
@@ -147,7 +146,7 @@ void add_external_data(Ort::SessionOptions& options, const std::string& model_pa
   }
 
   const std::string dir = quarn::model_dir(model_path);
-  const std::vector<std::string> folders = data_folders(model_path, dir);
+  const std::vector<std::string> folders = data_folders(dir, real_path);
   files.reset(new quarn::mapped_files(locations.size()));
   std::vector<std::basic_string<ORTCHAR_T>> names;
   std::vector<char*> addresses;
