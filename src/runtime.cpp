@@ -175,12 +175,18 @@ process_id current_process() { return platform::current_process_id(); }
 // abandoned: their memory belongs to a library we no longer call into, or their threads
 // to another process. Unloading releases the current ones first, so only those made in
 // another process are ever abandoned with the runtime loaded.
+namespace {
+bool may_release(runtime_generation generation, process_id made_in) {
+  return is_current_runtime(generation) && made_in == current_process();
+}
+}  // namespace
+
 runtime_env::~runtime_env() {
-  if (!is_current_runtime(generation) || made_in != current_process()) env.release();
+  if (!may_release(generation, made_in)) env.release();
 }
 
 session_object::~session_object() {
-  if (!is_current_runtime(generation) || made_in != current_process()) session.release();
+  if (!may_release(generation, made_in)) session.release();
 }
 
 namespace {
@@ -198,7 +204,7 @@ const char* kind_name(handle_kind kind) {
 }
 
 void release_runtime_objects(session_object& object) {
-  if (object.made_in != current_process()) object.session.release();
+  if (!may_release(object.generation, object.made_in)) object.session.release();
   object.session = Ort::Session(nullptr);
   object.run_buffers = input_buffers();
   object.env.reset();
