@@ -101,8 +101,8 @@ normalise_member_name <- function(names) {
 member_table <- function() {
   rows <- new.env(parent = emptyenv())
   rows$n <- 0L
-  rows$name <- rows$kind <- rows$file <- character(64)
-  rows$add <- function(name, kind, file = NA_character_) {
+  rows$name <- rows$kind <- rows$role <- rows$file <- character(64)
+  rows$add <- function(name, kind, role, file = NA_character_) {
     rows$n <- rows$n + 1L
     if (rows$n > archive_limits$members) {
       refuse_archive(sprintf("It has more than %d members.", archive_limits$members))
@@ -111,10 +111,12 @@ member_table <- function() {
       grow <- length(rows$name)
       rows$name <- c(rows$name, character(grow))
       rows$kind <- c(rows$kind, character(grow))
+      rows$role <- c(rows$role, character(grow))
       rows$file <- c(rows$file, character(grow))
     }
     rows$name[rows$n] <- name
     rows$kind[rows$n] <- kind
+    rows$role[rows$n] <- role
     rows$file[rows$n] <- file
   }
   rows$staged <- 0L
@@ -129,7 +131,8 @@ member_table <- function() {
   rows$result <- function() {
     keep <- seq_len(rows$n)
     data.frame(
-      name = rows$name[keep], kind = rows$kind[keep], file = rows$file[keep],
+      name = rows$name[keep], kind = rows$kind[keep], role = rows$role[keep],
+      file = rows$file[keep],
       stringsAsFactors = FALSE
     )
   }
@@ -231,7 +234,7 @@ read_tar_members <- function(con, staging) {
       copy_bytes(con, NULL, size)
     }
     copy_bytes(con, NULL, tar_padding(size))
-    members$add(name, kind, file)
+    members$add(name, kind, role, file)
     pending <- list()
   }
   if (length(pending) > 0) {
@@ -430,7 +433,7 @@ read_zip <- function(archive, staging) {
       file <- members$next_file(staging)
       extract_zip_member(con, entries[i, ], end$cd_offset, file, staging)
     }
-    members$add(name, kind, file)
+    members$add(name, kind, role, file)
   }
   members$result()
 }
@@ -617,8 +620,7 @@ inflate_checked <- function(framed, path, size, name) {
 # The library and the notices beside it, as rows of the member table with their
 # staged copies. Refuses archives where two members would meet on disk or the
 # chosen files lie below a link, which other tools would follow.
-choose_runtime_members <- function(members, os = runtime_os()) {
-  members$role <- member_roles(members$name, os)
+choose_runtime_members <- function(members) {
   wanted <- members[!is.na(members$role), , drop = FALSE]
   wanted$top <- member_tops(wanted$name, wanted$role)
 
