@@ -162,6 +162,13 @@ format_bytes <- function(n) {
   format(n, big.mark = ",", scientific = FALSE, trim = TRUE)
 }
 
+# Exactly `n` bytes from `con`, or the archive is refused as cut short.
+read_exactly <- function(con, n) {
+  data <- readBin(con, "raw", n)
+  if (length(data) < n) refuse_archive("It ends early: it is truncated or corrupt.")
+  data
+}
+
 # Copies `n` bytes from `from` to the connection `to` (NULL to discard them), in
 # bounded chunks.
 copy_bytes <- function(from, to, n) {
@@ -328,8 +335,7 @@ read_tar_extension <- function(con, type, size) {
       format_bytes(size), format_bytes(archive_limits$header)
     ))
   }
-  data <- readBin(con, "raw", size)
-  if (length(data) < size) refuse_archive("It ends early: it is truncated or corrupt.")
+  data <- read_exactly(con, size)
   copy_bytes(con, NULL, tar_padding(size))
   data
 }
@@ -444,9 +450,7 @@ le_number <- function(bytes, at, width) {
 
 read_at <- function(con, where, n) {
   seek(con, where)
-  data <- readBin(con, "raw", n)
-  if (length(data) < n) refuse_archive("It ends early: it is truncated or corrupt.")
-  data
+  read_exactly(con, n)
 }
 
 # The end-of-central-directory record: the last one whose comment ends the file.
