@@ -226,6 +226,13 @@ std::string model_dir(const std::string& model_path) {
   return last == std::string::npos ? std::string() : model_path.substr(0, last + 1);
 }
 
+std::string containing_folder(const std::string& path) {
+  for (std::size_t i = path.size(); i > 0; --i) {
+    if (is_canonical_separator(path[i - 1])) return path.substr(0, i);
+  }
+  return std::string();
+}
+
 bool is_contained_location(const std::string& location) {
   if (location.empty() || is_path_separator(location[0])) return false;
   // A zero byte would end the path early, after the checks below had passed.

@@ -27,6 +27,10 @@ std::vector<std::string> find_external_data_locations(const std::uint8_t* bytes,
 // there is none.
 std::string model_dir(const std::string& model_path);
 
+// The folder that really holds `path`: through its last separator of this system (a
+// backslash is part of a name outside Windows); empty when there is none.
+std::string containing_folder(const std::string& path);
+
 // Whether a location taken from a model stays inside the model's directory: not
 // absolute (no leading slash or backslash, no drive letter), no ".." component and no
 // zero byte.

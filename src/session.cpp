@@ -102,18 +102,21 @@ std::vector<std::string> scan_model_file(const std::string& model_path,
   }
 }
 
-// The folders external data may lie in, canonical: the model's folder as given (which
-// may be a link, or lie behind one), and the folder the model file really is in. A
-// model in a Hugging Face cache is a link snapshots/<rev>/model.onnx into blobs/, its
-// data a link beside it into blobs/ as well.
-std::vector<std::string> data_folders(const std::string& dir, const std::string& real_path) {
-  std::vector<std::string> folders;
+// The folders external data may lie in, canonical: the folder holding the model file as
+// given (which may be a link, or lie behind one), and the folder the model file really
+// is in. A model in a Hugging Face cache is a link snapshots/<rev>/model.onnx into
+// blobs/, its data a link beside it into blobs/ as well. Both are real folders, found by
+// the system's own separators, whatever the join of a location takes for the model's
+// directory.
+std::vector<std::string> data_folders(const std::string& model_path,
+                                      const std::string& real_path) {
+  std::vector<std::string> folders{quarn::containing_folder(real_path)};
+  const std::string given = quarn::containing_folder(model_path);
   try {
-    folders.push_back(quarn::canonical_path(dir.empty() ? "." : dir));
+    folders.push_back(quarn::canonical_path(given.empty() ? "." : given));
   } catch (const quarn::file_error&) {
-    // A backslash in a POSIX path makes a "folder" that is none; the second one counts.
+    // Gone since the model was read: the real folder alone counts.
   }
-  folders.push_back(quarn::model_dir(real_path));
   return folders;
 }
 
@@ -145,8 +148,8 @@ void add_external_data(Ort::SessionOptions& options, const std::string& model_pa
     }
   }
 
+  const std::vector<std::string> folders = data_folders(model_path, real_path);
   const std::string dir = quarn::model_dir(model_path);
-  const std::vector<std::string> folders = data_folders(dir, real_path);
   files.reset(new quarn::mapped_files(locations.size()));
   std::vector<std::basic_string<ORTCHAR_T>> names;
   std::vector<char*> addresses;

@@ -397,7 +397,8 @@ test_that("locations leading outside the model's folder are refused before any f
   local_fake_runtime()
   refused <- c(
     parent = "../secret.bin", climbing_back_out = "a/../../b.bin",
-    parent_backslash = "..\\x.bin", parent_at_the_end = "data/..",
+    parent_backslash = "..\\x.bin", parents_backslash = "..\\..\\w.bin",
+    parent_at_the_end = "data/..",
     absolute = "/etc/passwd", unc = "\\\\server\\x", drive = "C:\\x.bin",
     drive_relative = "c:x"
   )
@@ -504,6 +505,17 @@ folder_cases <- function() list(
       link("store/hop.bin", file.path(dir, "weights.bin"))
       link("real.bin", file.path(dir, "store", "hop.bin"))
       NULL
+    },
+    works = TRUE
+  ),
+  # Outside Windows a backslash is part of a name: x\y.onnx lies in the model's folder,
+  # and its data's joined path, through the backslash, names x\weights.bin beside it.
+  backslash_in_the_model_name = list(
+    arrange = function(dir, outside) {
+      move_data(dir, file.path(dir, "x\\weights.bin"))
+      renamed <- file.path(dir, "x\\y.onnx")
+      stopifnot(file.rename(file.path(dir, "model.onnx"), renamed))
+      renamed
     },
     works = TRUE
   ),
