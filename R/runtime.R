@@ -55,6 +55,8 @@ onnx_load <- function(path = NULL) {
 onnx_unload <- function() {
   was_loaded <- onnx_is_loaded()
   onnx_unload_lib()
+  loaded_from$path <- NULL
+  loaded_from$version <- NULL
   invisible(was_loaded)
 }
 
@@ -90,7 +92,7 @@ load_runtime <- function(path = NULL, call = NULL) {
       quarn_abort(
         c(
           "Can't load a second ONNX Runtime.",
-          x = sprintf("ONNX Runtime %s is already loaded from '%s'.", loaded$version, loaded$path),
+          x = sprintf("ONNX Runtime %s is already loaded %s.", loaded$version, describe_loaded_from(loaded)),
           i = "Call `onnx_unload()` first to switch to another library."
         ),
         class = "quarn_error_load",
@@ -116,20 +118,44 @@ load_runtime <- function(path = NULL, call = NULL) {
       call = call
     )
   }
-  invisible(loaded_runtime()$version)
+  version <- onnx_version()
+  loaded_from$path <- path
+  loaded_from$version <- version
+  invisible(version)
 }
 
-# What the native side has loaded: NULL, or the runtime's version and the path it was
-# opened from. The native side is the one record; R keeps no copy.
+# The path load_runtime() opened and the version it found there, set when it loads and
+# cleared by onnx_unload(). The native side alone knows whether a runtime is loaded and
+# its version; it doesn't report the path, so a runtime loaded by a direct call of the
+# routine has none here.
+loaded_from <- new.env(parent = emptyenv())
+
+# What is loaded: NULL, or the runtime's version and the path load_runtime() opened it
+# from (NULL when something else loaded it).
 loaded_runtime <- function() {
   if (!onnx_is_loaded()) {
     return(NULL)
   }
   version <- onnx_version()
-  list(version = as.vector(version), path = attr(version, "path"))
+  # Another version means the routines swapped the runtime behind onnx_load()'s back.
+  path <- if (identical(loaded_from$version, version)) loaded_from$path
+  list(version = version, path = path)
 }
 
+describe_loaded_from <- function(loaded) {
+  if (is.null(loaded$path)) {
+    "by a direct call, so quarn doesn't know its path"
+  } else {
+    sprintf("from '%s'", loaded$path)
+  }
+}
+
+# Whether `path` is the library loaded; a runtime of unknown path never is, so a second
+# library can't slip in behind it.
 is_loaded_runtime <- function(path, loaded) {
+  if (is.null(loaded$path)) {
+    return(FALSE)
+  }
   candidate <- tryCatch(resolve_given_path(path, "`path`"), error = function(e) NULL)
   !is.null(candidate) && identical(candidate, normalizePath(loaded$path, mustWork = FALSE))
 }

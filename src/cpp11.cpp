@@ -98,7 +98,7 @@ extern "C" SEXP _quarn_onnx_unload_lib() {
   END_CPP11
 }
 // runtime.cpp
-SEXP onnx_version();
+std::string onnx_version();
 extern "C" SEXP _quarn_onnx_version() {
   BEGIN_CPP11
     return cpp11::as_sexp(onnx_version());

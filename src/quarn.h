@@ -44,7 +44,7 @@ void check_storage_type(SEXP x, SEXPTYPE type);
 bool onnx_load_lib(std::string path);
 bool onnx_is_loaded();
 void onnx_unload_lib();
-SEXP onnx_version();
+std::string onnx_version();
 
 // Raises the not-loaded error unless a runtime library is open.
 void onnx_check_loaded();

@@ -18,11 +18,10 @@ library_handle ort_lib_handle = nullptr;
 get_api_base_fn ort_get_api_base_ptr = nullptr;
 
 // Set with the two above: the loaded runtime's API table (null when it does not offer
-// our version), its version text, the path it was opened from, and the generation of
-// this load. The R side keeps no copy: it asks onnx_is_loaded() and onnx_version().
+// our version), its version text, and the generation of this load. The R side keeps no
+// copy: it asks onnx_is_loaded() and onnx_version().
 const OrtApi* loaded_api = nullptr;
 std::string loaded_version;
-std::string loaded_path;
 quarn::runtime_generation generation_counter = 0;
 // Made on first use, released before its runtime is closed.
 OrtMemoryInfo* cpu_memory = nullptr;
@@ -85,7 +84,6 @@ bool is_own_forwarder(get_api_base_fn entry) {
   ort_get_api_base_ptr = entry;
   const OrtApiBase* base = forward_api_base();
   loaded_version = base->GetVersionString();
-  loaded_path = path;
   loaded_api = base->GetApi(QUARN_ORT_API_VERSION);
   ++generation_counter;
   if (loaded_api) Ort::InitApi(loaded_api);
@@ -104,7 +102,6 @@ bool is_own_forwarder(get_api_base_fn entry) {
   ort_get_api_base_ptr = nullptr;
   loaded_api = nullptr;
   loaded_version.clear();
-  loaded_path.clear();
 }
 
 void onnx_check_loaded() {
@@ -121,14 +118,9 @@ void onnx_check_api() {
   }
 }
 
-// The version text, with the path the runtime was opened from as its attribute "path".
-[[cpp11::register]] SEXP onnx_version() {
+[[cpp11::register]] std::string onnx_version() {
   onnx_check_loaded();
-  cpp11::sexp version =
-      cpp11::as_sexp(std::string(forward_api_base()->GetVersionString()));
-  cpp11::sexp path = cpp11::as_sexp(loaded_path);
-  cpp11::safe[Rf_setAttrib](version, cpp11::safe[Rf_install]("path"), path);
-  return version;
+  return forward_api_base()->GetVersionString();
 }
 
 // Each call makes a new environment handle. The runtime itself keeps one environment per

@@ -34,15 +34,15 @@ test_runtime_path <- function(version = main_runtime_version()) {
 # stays loaded after the test: reloading for every test would only cost time.
 local_runtime <- function(version = main_runtime_version()) {
   path <- test_runtime_path(version)
-  if (onnx_is_loaded() && identical(as.vector(onnx_version()), version)) return(invisible(path))
-  onnx_unload_lib()
+  if (onnx_is_loaded() && identical(onnx_version(), version)) return(invisible(path))
+  onnx_unload()
   if (!onnx_load_lib(path)) stop("Could not load ONNX Runtime from ", path, call. = FALSE)
   invisible(path)
 }
 
 # Leaves no runtime loaded for the rest of the calling test.
 local_no_runtime <- function(env = parent.frame()) {
-  onnx_unload_lib()
+  onnx_unload()
   withr::defer(local_runtime(), envir = env)
 }
 

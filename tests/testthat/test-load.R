@@ -135,13 +135,21 @@ test_that("loading again is a quiet no-op; another library needs onnx_unload() f
 test_that("the native side's record of what is loaded is the one onnx_load() goes by", {
   local_runtime_search()
   v130 <- test_runtime_path("1.30.0")
-  # Loaded through the routine, behind onnx_load()'s back.
+  expect_equal(onnx_load(v130), "1.30.0")
+  expect_identical(loaded_runtime(), list(version = "1.30.0", path = v130))
+  onnx_unload()
+  expect_null(loaded_runtime())
+
+  # Loaded through the routine, behind onnx_load()'s back: the version is known, the
+  # path isn't, so no path can be taken for the one loaded.
   expect_true(onnx_load_lib(v130))
-  expect_equal(loaded_runtime(), list(version = "1.30.0", path = v130))
+  expect_identical(loaded_runtime(), list(version = "1.30.0", path = NULL))
   expect_equal(onnx_load(), "1.30.0")
-  expect_equal(onnx_load(dirname(v130)), "1.30.0")
-  err <- expect_error(onnx_load(test_runtime_path("1.25.1")), class = "quarn_error_load")
-  expect_match(conditionMessage(err), sprintf("already loaded from '%s'", v130), fixed = TRUE)
+  for (path in c(v130, test_runtime_path("1.25.1"))) {
+    err <- expect_error(onnx_load(path), class = "quarn_error_load")
+    expect_match(conditionMessage(err), "already loaded by a direct call, so quarn doesn't know its path",
+                 fixed = TRUE)
+  }
 
   # Unloaded behind its back too: nothing is left to reconcile.
   onnx_unload_lib()

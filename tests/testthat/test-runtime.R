@@ -35,8 +35,7 @@ test_that("loading is idempotent while a runtime is loaded", {
   path <- local_runtime("1.30.0")
   expect_true(onnx_load_lib(file.path(tempdir(), "no-such-library.so")))
   expect_true(onnx_load_lib(test_runtime_path("1.25.1")))
-  # The version carries the path of the library loaded, which the native side keeps.
-  expect_equal(onnx_version(), structure("1.30.0", path = path))
+  expect_identical(onnx_version(), "1.30.0")
 })
 
 test_that("after unload and a new load, calls go to the library loaded second", {

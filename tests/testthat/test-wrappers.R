@@ -99,4 +99,8 @@ test_that("the routine table is the sixteen routines, in byte order, with their 
   expect_equal(unname(vapply(calls, function(r) r$numParameters, 1L)), unname(arities))
   # The radix method sorts in the C locale, by bytes.
   expect_identical(expected, sort(expected, method = "radix"))
+
+  # The version routine returns the runtime's text and nothing else.
+  local_runtime()
+  expect_identical(onnx_version(), main_runtime_version())
 })
