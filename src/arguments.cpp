@@ -1,8 +1,8 @@
 // Argument conversions that cpp11's generated wrappers can't express; the operations
 // that need them take the argument as SEXP and convert it first.
-#include <climits>
+#include "arguments.h"
 
-#include "quarn.h"
+#include <climits>
 
 namespace quarn {
 

@@ -13,9 +13,14 @@
 #include <unistd.h>
 #endif
 
+#include "arguments.h"
 #include "element_types.h"
-#include "quarn.h"
+#include "handles.h"
+#include "inference.h"
+#include "interrupts.h"
+#include "logging.h"
 #include "reorder.h"
+#include "runtime.h"
 
 namespace quarn {
 
@@ -463,7 +468,8 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
   quarn::check_is_external_pointer(session);
   // A forked child has the session's memory but none of the runtime's threads: nothing
   // of it is touched there.
-  quarn::session_object* object = quarn::find_handle_object<quarn::session_object>(session);
+  quarn::session_object* object =
+      quarn::find_handle_object<quarn::session_object>(session);
   if (object && object->made_in != quarn::current_process()) {
     cpp11::stop(
         "This session handle was made in another process. Create it again in this "

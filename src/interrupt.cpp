@@ -19,7 +19,8 @@
 #include <chrono>
 #include <csignal>
 
-#include "quarn.h"
+#include "interrupts.h"
+#include "logging.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -54,7 +55,8 @@ void ask_runtime_to_stop() {
   interrupt_came.store(true);
   if (const OrtApi* api = stop_api.load()) {
     OrtStatus* ignored = nullptr;
-    if (OrtRunOptions* run = run_to_stop.load()) ignored = api->RunOptionsSetTerminate(run);
+    if (OrtRunOptions* run = run_to_stop.load())
+      ignored = api->RunOptionsSetTerminate(run);
     if (OrtSessionOptions* load = load_to_cancel.load()) {
       ignored = api->SessionOptionsSetLoadCancellationFlag(load, true);
     }

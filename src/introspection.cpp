@@ -1,11 +1,15 @@
 // Session introspection: counts, names, element types, shapes and optional flags of a
 // session's inputs and outputs, asked of the runtime afresh on every call.
+#include "introspection.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
 
-#include "quarn.h"
+#include "handles.h"
+#include "logging.h"
+#include "runtime.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The runtime's log, relayed to R. The runtime calls log_to_queue() on whatever thread
 // it logs from, so that function only queues the line; the operation that is running
 // hands the queue to R, on R's main thread, when it ends.
+#include "logging.h"
+
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -8,7 +10,9 @@
 #include <vector>
 
 #include "cpp11/function.hpp"
-#include "quarn.h"
+#include "cpp11/list.hpp"
+#include "cpp11/strings.hpp"
+#include "runtime.h"
 
 #ifdef _WIN32
 #include <windows.h>

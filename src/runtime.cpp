@@ -1,10 +1,14 @@
 // Runtime binding: opening and closing the ONNX Runtime library, the OrtGetApiBase
 // forwarder, the API table, and the handles R holds for runtime objects.
+#include "runtime.h"
+
 #include <unordered_map>
 
 #include "cpp11/protect.hpp"
+#include "cpp11/r_vector.hpp"
+#include "handles.h"
+#include "logging.h"
 #include "platform.h"
-#include "quarn.h"
 
 namespace {
 

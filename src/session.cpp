@@ -1,14 +1,20 @@
 // Session creation: options, the model file, its external data files and the
 // execution provider.
+#include "session.h"
+
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "arguments.h"
 #include "external_data.h"
+#include "handles.h"
+#include "interrupts.h"
+#include "logging.h"
 #include "mapped_file.h"
 #include "platform.h"
-#include "quarn.h"
+#include "runtime.h"
 
 namespace {
 
