@@ -13,6 +13,10 @@
 #' whose names, texts and metadata together come to more than 64 MiB, or
 #' with a single text of more than 16 MiB.
 #'
+#' A session reads this once, when it is created, and keeps it:
+#' [onnx_inputs()] and [onnx_outputs()] show the dimension names, and
+#' printing the session shows the producer, the operator sets and the names.
+#'
 #' @param x A session from [onnx_session()], or the path of an `.onnx` model
 #'   file.
 #' @returns A list:
@@ -66,6 +70,47 @@ onnx_model_info <- function(x) {
     )
   }
   read_model_info(check_model_file(x, call = call), call = call)
+}
+
+# For a session: what the model file says, or NULL when it can't be read. The runtime
+# has opened the model already, so the reader failing is no reason to refuse it.
+model_info_or_null <- function(path) {
+  tryCatch(read_model_info(path), error = function(e) NULL)
+}
+
+# Each input's or output's dimension names from `described` (the model file's inputs or
+# outputs), as a list column beside the runtime's `shape`: matched by name, of the same
+# length as the shape, all NA where the file gives none that fit.
+with_dim_names <- function(table, described) {
+  table$dim_names <- lapply(seq_len(nrow(table)), function(row) {
+    shape <- table$shape[[row]]
+    if (is.null(shape)) {
+      return(NULL)
+    }
+    found <- match(table$name[[row]], described$name)
+    names <- if (!is.na(found)) described$dim_names[[found]]
+    if (length(names) != length(shape)) {
+      names <- rep(NA_character_, length(shape))
+    }
+    names
+  })
+  table
+}
+
+# The lines a printed session shows of its model, aligned with the others.
+model_info_lines <- function(info) {
+  if (is.null(info)) {
+    return(character())
+  }
+  producer <- trimws(paste(info$producer_name, info$producer_version))
+  opset <- info$opset
+  domains <- ifelse(nzchar(opset$domain), opset$domain, "ai.onnx")
+  c(
+    if (nzchar(producer)) sprintf("Producer: %s\n", producer),
+    if (nrow(opset) > 0) {
+      sprintf("Opset:    %s\n", paste(domains, format(opset$version, scientific = FALSE, trim = TRUE), collapse = ", "))
+    }
+  )
 }
 
 # `max_kept` bounds what the reader may keep of the file, in bytes.

@@ -53,6 +53,10 @@ about the time it takes to read its names. A file that isn't a whole ONNX
 model is refused with an error of class \code{quarn_error_model}; so is one
 whose names, texts and metadata together come to more than 64 MiB, or
 with a single text of more than 16 MiB.
+
+A session reads this once, when it is created, and keeps it:
+\code{\link[=onnx_inputs]{onnx_inputs()}} and \code{\link[=onnx_outputs]{onnx_outputs()}} show the dimension names, and
+printing the session shows the producer, the operator sets and the names.
 }
 \examples{
 info <- onnx_model_info(quarn_example("iris.onnx"))

@@ -108,6 +108,35 @@ test_that("the reader follows protobuf: any field order, merged messages, last v
   expect_identical(info$outputs$name, "x")
 })
 
+test_that("a session shows the dimension names the model gives", {
+  local_runtime()
+  path <- model_described()
+  # The runtime logs that `bias` is among the graph inputs.
+  session <- suppressMessages(onnx_session(path))
+  expect_identical(onnx_inputs(session)$name, c("x", "y"))
+  expect_identical(onnx_inputs(session)$dim_names, list(c("batch", NA), c("batch", "features")))
+  expect_identical(onnx_outputs(session)$dim_names, list(c("batch", NA), c("batch", NA)))
+  # Kept in the session: the file isn't read again.
+  unlink(path)
+  expect_identical(onnx_model_info(session), expected_described)
+  expect_snapshot(print(session), transform = function(x) {
+    gsub("ONNX Runtime [0-9.]+", "ONNX Runtime <version>", gsub(path, "<model>", x, fixed = TRUE))
+  })
+})
+
+test_that("a model the runtime opens but the reader refuses leaves the dimensions unnamed", {
+  local_runtime()
+  # An unknown field in the deprecated group encoding, which protobuf skips and this
+  # reader refuses.
+  model <- c(readBin(model_vision(), "raw", 1e6), pb_key(100, 3), pb_key(100, 4))
+  path <- write_onnx(model, onnx_temp_path())
+  session <- onnx_session(path)
+  expect_identical(onnx_inputs(session)$dim_names, list(c(NA_character_, NA, NA, NA)))
+  expect_null(session$info)
+  expect_false(any(grepl("batch|Producer", capture.output(print(session)))))
+  expect_error(onnx_model_info(session), class = "quarn_error_model")
+})
+
 # Files this reader refuses ----------------------------------------------------------
 
 # Writes `head`, then `gap` bytes the file system stores as a hole, then `tail`: a
