@@ -13,7 +13,9 @@
 #' * [onnx_install()] downloads ONNX Runtime; [onnx_load()] opens it (and
 #'   [onnx_session()] does so on first use).
 #' * [onnx_session()] opens a model; [onnx_inputs()] and [onnx_outputs()]
-#'   describe what it takes and returns.
+#'   describe what it takes and returns; [onnx_model_info()] what the model
+#'   file says of itself (producer, operator sets, custom metadata, dimension
+#'   names).
 #' * [onnx_run()] and [predict()][predict.quarn_session] run it on R arrays.
 #'
 #' @section Options and environment variables:

@@ -106,6 +106,9 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
   )
   fingerprint <- model_fingerprint(model)
   opened <- open_session(recipe, call = call)
+  # Read once, after the runtime has accepted the model: a file this reader can't
+  # parse only leaves the dimensions unnamed.
+  info <- model_info_or_null(model)
   live <- new.env(parent = emptyenv())
   live$handle <- opened$handle
   live$pid <- Sys.getpid()
@@ -114,9 +117,10 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
       model = model,
       provider = provider,
       runtime_version = opened$runtime_version,
-      inputs = opened$inputs,
-      outputs = opened$outputs,
+      inputs = with_dim_names(opened$inputs, info$inputs),
+      outputs = with_dim_names(opened$outputs, info$outputs),
       plan = feed_plan(opened$inputs, opened$outputs),
+      info = info,
       recipe = recipe,
       fingerprint = fingerprint,
       live = live
@@ -355,7 +359,10 @@ io_table <- function(handle, direction) {
 #'     `integer(0)` for a scalar, and also for a tensor the model declares
 #'     without a shape (the runtime reports both alike); `NULL` for
 #'     non-tensors;
-#'   * `optional` (inputs only): whether the model runs without the input.
+#'   * `optional` (inputs only): whether the model runs without the input;
+#'   * `dim_names`: a list of character vectors, one name per dimension, as
+#'     the model file gives them (such as `"batch"`), `NA` for a dimension it
+#'     doesn't name; `NULL` for non-tensors. See [onnx_model_info()].
 #' @export
 #' @examplesIf quarn::onnx_is_loaded()
 #' session <- onnx_session(quarn_example("iris.onnx"))
@@ -391,6 +398,7 @@ check_session <- function(session, arg = deparse(substitute(session)), call = sy
 print.quarn_session <- function(x, ...) {
   cat("<quarn_session>\n")
   cat("Model:    ", x$model, "\n", sep = "")
+  cat(model_info_lines(x$info), sep = "")
   cat("Provider: ", x$provider, "\n", sep = "")
   cat("Runtime:  ONNX Runtime ", x$runtime_version, "\n", sep = "")
   cat("Open:     ", if (is_open_here(x)) {
@@ -411,7 +419,9 @@ print_io <- function(table, title) {
   shown <- data.frame(
     name = table$name,
     type = ifelse(is.na(table$type), "(not a tensor)", table$type),
-    shape = vapply(table$shape, format_shape, character(1)),
+    shape = vapply(seq_len(nrow(table)), function(row) {
+      format_shape(table$shape[[row]], table$dim_names[[row]])
+    }, character(1)),
     stringsAsFactors = FALSE
   )
   if (!is.null(table$optional)) {
@@ -422,10 +432,15 @@ print_io <- function(table, title) {
   cat(paste0(" ", trimws(lines, "right")), sep = "\n")
 }
 
-format_shape <- function(shape) {
+# An open size shows the dimension's name where the model gives one.
+format_shape <- function(shape, dim_names = NULL) {
   if (is.null(shape)) {
     return("")
   }
   dims <- ifelse(is.na(shape), "?", as.character(shape))
+  if (length(dim_names) == length(shape)) {
+    named <- is.na(shape) & !is.na(dim_names)
+    dims[named] <- dim_names[named]
+  }
   paste0("[", paste(dims, collapse = ", "), "]")
 }

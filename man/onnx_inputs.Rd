@@ -23,7 +23,10 @@ for sizes the model leaves open (such as a batch dimension);
 \code{integer(0)} for a scalar, and also for a tensor the model declares
 without a shape (the runtime reports both alike); \code{NULL} for
 non-tensors;
-\item \code{optional} (inputs only): whether the model runs without the input.
+\item \code{optional} (inputs only): whether the model runs without the input;
+\item \code{dim_names}: a list of character vectors, one name per dimension, as
+the model file gives them (such as \code{"batch"}), \code{NA} for a dimension it
+doesn't name; \code{NULL} for non-tensors. See \code{\link[=onnx_model_info]{onnx_model_info()}}.
 }
 }
 \description{

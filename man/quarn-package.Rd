@@ -20,7 +20,9 @@ predict(session, iris[1:4], outputs = "label")
 \item \code{\link[=onnx_install]{onnx_install()}} downloads ONNX Runtime; \code{\link[=onnx_load]{onnx_load()}} opens it (and
 \code{\link[=onnx_session]{onnx_session()}} does so on first use).
 \item \code{\link[=onnx_session]{onnx_session()}} opens a model; \code{\link[=onnx_inputs]{onnx_inputs()}} and \code{\link[=onnx_outputs]{onnx_outputs()}}
-describe what it takes and returns.
+describe what it takes and returns; \code{\link[=onnx_model_info]{onnx_model_info()}} what the model
+file says of itself (producer, operator sets, custom metadata, dimension
+names).
 \item \code{\link[=onnx_run]{onnx_run()}} and \link[=predict.quarn_session]{predict()} run it on R arrays.
 }
 }

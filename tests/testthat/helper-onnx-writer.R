@@ -328,10 +328,11 @@ onnx_opset_imports <- function(opset) {
 
 onnx_model <- function(graph, opset = 17, ir_version = 8, metadata = list(),
                        producer = "quarn-tests", domain = "",
-                       model_version = NULL, doc_string = "") {
+                       model_version = NULL, doc_string = "", producer_version = "") {
   c(
     pb_int(1, ir_version),
     pb_optional_string(2, producer),
+    pb_optional_string(3, producer_version),
     pb_optional_string(4, domain),
     if (!is.null(model_version)) pb_int(5, model_version),
     pb_optional_string(6, doc_string),

@@ -19,7 +19,7 @@ test_that("the demo classifies iris and reports its speed", {
   text <- paste(output, collapse = "\n")
   expect_match(text, paste("ONNX Runtime", main_runtime_version()), fixed = TRUE)
   expect_match(text, "<quarn_session>", fixed = TRUE)
-  expect_match(text, "features float [?, 4]", fixed = TRUE)
+  expect_match(text, "features float [batch, 4]", fixed = TRUE)
   expect_match(text, "setosa         50          0         0", fixed = TRUE)
   expect_match(text, "Accuracy: 98.0% of 150 flowers", fixed = TRUE)
   expect_match(text, "one row at a time: [0-9.]+ (us|ms)")

@@ -22,7 +22,7 @@ test_that("a session lists its inputs and outputs with readable types and NA for
   expect_equal(inputs$optional, FALSE)
 
   outputs <- onnx_outputs(session)
-  expect_equal(names(outputs), c("name", "type", "shape"))
+  expect_equal(names(outputs), c("name", "type", "shape", "dim_names"))
   expect_equal(outputs$name, c("probabilities", "label"))
   expect_equal(outputs$type, c("float", "int64"))
   expect_equal(outputs$shape, list(c(NA, 3L), NA_integer_))
