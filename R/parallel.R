@@ -11,13 +11,20 @@
 #'   opens its own copy of the model rather than using the parent's, whose
 #'   runtime threads it does not have.
 #' * `parallel::parLapply()` on a socket cluster (`parallel::makePSOCKcluster()`),
-#'   which may span machines, and the `future` package (`future.apply`,
-#'   `furrr`) with any plan. Each worker loads ONNX Runtime with [onnx_load()]'s
+#'   which may span machines, the `future` package (`future.apply`, `furrr`)
+#'   with any plan, `callr`, `mirai`, or any other way of sending R objects to
+#'   another R process. Each worker loads ONNX Runtime with [onnx_load()]'s
 #'   search order: install one there with [onnx_install()], or set
 #'   `QUARN_RUNTIME` (or the option `quarn.runtime`) in the workers. Remote
 #'   workers need the model file at the same absolute path and with the same
 #'   contents; where it lives elsewhere, open it in the worker with
 #'   [onnx_session()] instead of sending the session.
+#'
+#' Workers need quarn installed, not loaded: a session loads quarn's namespace
+#' wherever it is read back, so [predict()][predict.quarn_session] and
+#' [print()] work on it in a worker that was never told about quarn. quarn's
+#' other functions are called there with their package, as in
+#' `quarn::onnx_run()`, unless the worker attached it.
 #'
 #' Give each worker few threads (`threads` in [onnx_session()]): by default a
 #' session uses every core, and so do all of them at once.
@@ -37,10 +44,10 @@
 #' }, mc.cores = 2)
 #' probabilities <- do.call(rbind, scored)[order(unlist(chunks)), ]
 #'
-#' # A socket cluster: its workers find ONNX Runtime as onnx_load() does.
+#' # A socket cluster: its workers find ONNX Runtime as onnx_load() does, and
+#' # the session loads quarn there. Objects from the global environment go to
+#' # the workers as arguments.
 #' cluster <- parallel::makePSOCKcluster(2)
-#' invisible(parallel::clusterEvalQ(cluster, library(quarn)))
-#' # Objects from the global environment go to the workers as arguments.
 #' scored <- parallel::parLapply(cluster, chunks, function(rows, model, data) {
 #'   predict(model, data[rows, , drop = FALSE], outputs = "probabilities")
 #' }, model = session, data = x)

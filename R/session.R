@@ -61,8 +61,9 @@
 #' @section Sessions that travel:
 #' A session can be saved with [saveRDS()] (or with the workspace) and
 #' restored, sent to the workers of `parallel::mclapply()`,
-#' `parallel::parLapply()` or the `future` package, or kept across
-#' [onnx_unload()]. Wherever it is used where its runtime session does not
+#' `parallel::parLapply()`, the `future` package, `callr` or `mirai`, or kept
+#' across [onnx_unload()]. Wherever it is read back, it loads quarn's
+#' namespace, so its methods work in an R process that never loaded quarn. Wherever it is used where its runtime session does not
 #' exist (another process, or after the runtime was unloaded), it opens the
 #' model again, once per process, with the same `threads`, `optimization`,
 #' `provider` and `cache_dir`, loading a runtime with [onnx_load()]'s search
@@ -109,7 +110,7 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
   # Read once, after the runtime has accepted the model: a file this reader can't
   # parse only leaves the dimensions unnamed.
   info <- model_info_or_null(model)
-  live <- new.env(parent = emptyenv())
+  live <- new_live()
   live$handle <- opened$handle
   live$pid <- Sys.getpid()
   structure(
@@ -128,6 +129,12 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
     class = "quarn_session"
   )
 }
+
+# What copies of a session share: its handle and the process it was opened in. Its
+# enclosure is quarn's namespace, which R saves by name and loads wherever the session
+# is read back: a worker or a new R that never loaded quarn then finds the session's
+# methods (predict(), print()) without being told to. Nothing is looked up through it.
+new_live <- function() new.env(parent = topenv(environment()))
 
 # Opens the model as `recipe` says, loading the runtime first if none is loaded.
 open_session <- function(recipe, call = NULL) {

@@ -87,8 +87,9 @@ provider names such as \code{"DML"} (DirectML builds for Windows) or \code{"QNN"
 
 A session can be saved with \code{\link[=saveRDS]{saveRDS()}} (or with the workspace) and
 restored, sent to the workers of \code{parallel::mclapply()},
-\code{parallel::parLapply()} or the \code{future} package, or kept across
-\code{\link[=onnx_unload]{onnx_unload()}}. Wherever it is used where its runtime session does not
+\code{parallel::parLapply()}, the \code{future} package, \code{callr} or \code{mirai}, or kept
+across \code{\link[=onnx_unload]{onnx_unload()}}. Wherever it is read back, it loads quarn's
+namespace, so its methods work in an R process that never loaded quarn. Wherever it is used where its runtime session does not
 exist (another process, or after the runtime was unloaded), it opens the
 model again, once per process, with the same \code{threads}, \code{optimization},
 \code{provider} and \code{cache_dir}, loading a runtime with \code{\link[=onnx_load]{onnx_load()}}'s search

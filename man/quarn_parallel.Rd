@@ -14,14 +14,21 @@ workers, and bind the results in order.
 opens its own copy of the model rather than using the parent's, whose
 runtime threads it does not have.
 \item \code{parallel::parLapply()} on a socket cluster (\code{parallel::makePSOCKcluster()}),
-which may span machines, and the \code{future} package (\code{future.apply},
-\code{furrr}) with any plan. Each worker loads ONNX Runtime with \code{\link[=onnx_load]{onnx_load()}}'s
+which may span machines, the \code{future} package (\code{future.apply}, \code{furrr})
+with any plan, \code{callr}, \code{mirai}, or any other way of sending R objects to
+another R process. Each worker loads ONNX Runtime with \code{\link[=onnx_load]{onnx_load()}}'s
 search order: install one there with \code{\link[=onnx_install]{onnx_install()}}, or set
 \code{QUARN_RUNTIME} (or the option \code{quarn.runtime}) in the workers. Remote
 workers need the model file at the same absolute path and with the same
 contents; where it lives elsewhere, open it in the worker with
 \code{\link[=onnx_session]{onnx_session()}} instead of sending the session.
 }
+
+Workers need quarn installed, not loaded: a session loads quarn's namespace
+wherever it is read back, so \link[=predict.quarn_session]{predict()} and
+\code{\link[=print]{print()}} work on it in a worker that was never told about quarn. quarn's
+other functions are called there with their package, as in
+\code{quarn::onnx_run()}, unless the worker attached it.
 
 Give each worker few threads (\code{threads} in \code{\link[=onnx_session]{onnx_session()}}): by default a
 session uses every core, and so do all of them at once.
@@ -41,10 +48,10 @@ scored <- parallel::mclapply(chunks, function(rows) {
 }, mc.cores = 2)
 probabilities <- do.call(rbind, scored)[order(unlist(chunks)), ]
 
-# A socket cluster: its workers find ONNX Runtime as onnx_load() does.
+# A socket cluster: its workers find ONNX Runtime as onnx_load() does, and
+# the session loads quarn there. Objects from the global environment go to
+# the workers as arguments.
 cluster <- parallel::makePSOCKcluster(2)
-invisible(parallel::clusterEvalQ(cluster, library(quarn)))
-# Objects from the global environment go to the workers as arguments.
 scored <- parallel::parLapply(cluster, chunks, function(rows, model, data) {
   predict(model, data[rows, , drop = FALSE], outputs = "probabilities")
 }, model = session, data = x)

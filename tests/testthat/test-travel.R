@@ -109,3 +109,62 @@ test_that("future's multisession workers score with the session", {
   )
   expect_identical(remote, expected)
 })
+
+# Workers of every kind start with nothing of quarn loaded; the functions they run are
+# made in the global environment, so only the session can bring quarn's namespace (and
+# with it the methods of predict() and print()) along.
+test_that("workers that never loaded quarn use a session sent to them", {
+  skip_if_not_installed("future.apply")
+  local_runtime()
+  withr::local_envvar(
+    QUARN_RUNTIME = test_runtime_path(),
+    R_LIBS = paste(.libPaths(), collapse = .Platform$path.sep)
+  )
+  session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
+  x <- iris_features()
+  expected <- predict(session, x, outputs = "probabilities")
+  loaded <- function(...) "quarn" %in% loadedNamespaces()
+  use <- function(rows, session, data) {
+    list(
+      probabilities = predict(session, data[rows, , drop = FALSE], outputs = "probabilities"),
+      printed = utils::capture.output(print(session)),
+      inputs = quarn::onnx_inputs(session),
+      label = quarn::onnx_run(session, list(features = data[rows, , drop = FALSE]))$label
+    )
+  }
+  environment(loaded) <- environment(use) <- globalenv()
+  check <- function(loaded_before, results, label) {
+    expect_false(any(unlist(loaded_before)), label = label)
+    expect_identical(do.call(rbind, lapply(results, `[[`, "probabilities")), expected, label = label)
+    expect_true("Open:     yes, in this process" %in% results[[1]]$printed, label = label)
+    expect_identical(results[[1]]$inputs, onnx_inputs(session), label = label)
+    expect_identical(unlist(lapply(results, `[[`, "label"), use.names = FALSE),
+                     as.vector(predict(session, x, outputs = "label")), label = label)
+  }
+  chunks <- split(seq_len(nrow(x)), rep(1:2, each = nrow(x) / 2))
+
+  cluster <- parallel::makePSOCKcluster(2)
+  withr::defer(parallel::stopCluster(cluster))
+  check(parallel::clusterCall(cluster, loaded),
+        parallel::parLapply(cluster, chunks, use, session = session, data = x), "socket cluster")
+
+  future::plan(future::multisession, workers = 2)
+  withr::defer(future::plan(future::sequential))
+  check(future.apply::future_lapply(1:2, loaded),
+        future.apply::future_lapply(chunks, use, session = session, data = x), "future")
+
+  # A new R that reads the session from a file.
+  path <- withr::local_tempfile(fileext = ".rds")
+  saveRDS(list(use = use, session = session, data = x, rows = seq_len(nrow(x))), path)
+  out <- withr::local_tempfile(fileext = ".rds")
+  script <- withr::local_tempfile(fileext = ".R")
+  writeLines(c(
+    "loaded_before <- 'quarn' %in% loadedNamespaces()",
+    sprintf("saved <- readRDS(%s)", deparse(path)),
+    "result <- saved$use(saved$rows, saved$session, saved$data)",
+    sprintf("saveRDS(list(loaded_before, list(result)), %s)", deparse(out))
+  ), script)
+  expect_equal(system2(file.path(R.home("bin"), "Rscript"), c("--vanilla", script)), 0L)
+  new_r <- readRDS(out)
+  check(new_r[[1]], new_r[[2]], "readRDS in a new R")
+})
