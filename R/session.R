@@ -407,8 +407,15 @@ print.quarn_session <- function(x, ...) {
   cat("Model:    ", x$model, "\n", sep = "")
   cat(model_info_lines(x$info), sep = "")
   cat("Provider: ", x$provider, "\n", sep = "")
-  cat("Runtime:  ONNX Runtime ", x$runtime_version, "\n", sep = "")
-  cat("Open:     ", if (is_open_here(x)) {
+  # A session open here is open in the loaded runtime, which need not be the one it
+  # was made with: a restored session reopens in whichever runtime is loaded.
+  open <- is_open_here(x)
+  cat("Runtime:  ", if (open) {
+    paste("ONNX Runtime", onnx_version())
+  } else {
+    sprintf("none here (made with ONNX Runtime %s)", x$runtime_version)
+  }, "\n", sep = "")
+  cat("Open:     ", if (open) {
     "yes, in this process"
   } else {
     "no, reopens from the model file when used"

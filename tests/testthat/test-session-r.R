@@ -72,6 +72,32 @@ test_that("printing shows the model, provider, and tables of inputs and outputs"
   })
 })
 
+test_that("printing shows the runtime a session is open in, not the one it was made with", {
+  main <- main_runtime_version()
+  other <- setdiff(c("1.30.0", "1.25.1"), main)[[1]]
+  local_runtime(main)
+  withr::defer(local_runtime(main))
+  session <- onnx_session(model_identity())
+  path <- withr::local_tempfile(fileext = ".rds")
+  saveRDS(session, path)
+  runtime_line <- function(session) {
+    grep("^(Runtime|Open):", utils::capture.output(print(session)), value = TRUE)
+  }
+  expect_equal(runtime_line(session),
+               c(paste("Runtime:  ONNX Runtime", main), "Open:     yes, in this process"))
+
+  local_runtime(other)
+  not_open <- c(sprintf("Runtime:  none here (made with ONNX Runtime %s)", main),
+                "Open:     no, reopens from the model file when used")
+  reopened <- c(paste("Runtime:  ONNX Runtime", other), "Open:     yes, in this process")
+  # Restored from a file, and kept across the unload.
+  for (copy in list(restored = readRDS(path), kept = session)) {
+    expect_equal(runtime_line(copy), not_open)
+    expect_equal(onnx_run(copy, 1)$y, array(1))
+    expect_equal(runtime_line(copy), reopened)
+  }
+})
+
 test_that("the first session loads the runtime", {
   local_no_runtime()
   withr::defer(onnx_unload())
