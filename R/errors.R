@@ -33,11 +33,17 @@
 #' @section ONNX Runtime's log:
 #' ONNX Runtime logs what it finds worth saying, such as initializers a model
 #' never uses. quarn relays each line as a message of class
-#' `quarn_runtime_log` when the call that caused it returns (or fails), so
+#' `quarn_runtime_log` when the call that caused it returns, so
 #' [suppressMessages()] silences them and message handlers see them. Besides
 #' the message, such a condition has the fields `severity` (`"verbose"`,
 #' `"info"`, `"warning"`, `"error"` or `"fatal"`), `category`, `logid` and
 #' `code_location`.
+#'
+#' Lines logged during a call that fails belong to its error: they are not
+#' signalled, but kept in the error's field `log`, a list of such conditions
+#' (empty when the runtime logged nothing), and the error's message ends with
+#' those that add to what it says, as "Caused by ONNX Runtime's log" lines.
+#' A failure so reaches a handler once, as one condition.
 #'
 #' The option `quarn.log_level` sets the least severe line relayed: one of
 #' `"verbose"`, `"info"`, `"warning"` (the default), `"error"` or `"fatal"`. It
@@ -66,6 +72,36 @@ quarn_error <- function(message, class, call = NULL, ...) {
   )
 }
 
+#' @export
+conditionMessage.quarn_error <- function(c) {
+  paste0(c$message, format_runtime_log(c$log, c$native_message))
+}
+
+# The lines the runtime logged about a failure, as "Caused by" lines below its message:
+# those that add to what the error says (the runtime often logs the text of the failure
+# it then returns), and no more than a few of them.
+format_runtime_log <- function(log, said = NULL, most = 5L) {
+  if (!length(log)) {
+    return("")
+  }
+  lines <- vapply(log, function(line) {
+    text <- sub("\n$", "", conditionMessage(line))
+    # Without the "ONNX Runtime <severity>: " every relayed line starts with.
+    substring(text, nchar(paste0("ONNX Runtime ", line$severity, ": ")) + 1L)
+  }, "")
+  severities <- vapply(log, function(line) as.character(line$severity), "")
+  new <- if (is.null(said)) TRUE else !vapply(lines, grepl, TRUE, x = said, fixed = TRUE)
+  if (!any(new)) {
+    return("")
+  }
+  lines <- paste0(severities[new], ": ", lines[new])
+  more <- length(lines) - most
+  if (more > 0) {
+    lines <- c(lines[seq_len(most)], sprintf("... and %d more, in the error's field `log`.", more))
+  }
+  paste0("\nCaused by ONNX Runtime's log:", paste0("\n* ", lines, collapse = ""))
+}
+
 format_bullets <- function(message) {
   marks <- names(message) %||% rep("", length(message))
   prefix <- c(i = "i ", x = "x ", "*" = "* ")[marks]
@@ -89,21 +125,41 @@ format_bullets <- function(message) {
 # it was opened), which the retry opens anew; `retry_if(error, session)` says which
 # errors those are. The retry's value is returned from here. Only that rare path pays:
 # the common one has no extra check before the call.
+#
+# The runtime's log lines (quarn_runtime_log messages, which the native routines signal
+# as they return or fail) are held until the call ends: relayed as messages, in order,
+# when it succeeds, and kept in the error's `log` field when it fails, so that a
+# failure reaches the user once, as one condition.
 with_native_errors <- function(expr, call, session = NULL, doing = NULL, retry = NULL,
                                retry_if = is_stale_session_error) {
   frame <- environment()
-  withCallingHandlers(expr, error = function(e) {
-    if (inherits(e, "quarn_error")) {
-      return()
+  log <- list()
+  value <- withCallingHandlers(
+    expr,
+    quarn_runtime_log = function(line) {
+      log[[length(log) + 1L]] <<- line
+      invokeRestart("muffleMessage")
+    },
+    error = function(e) {
+      if (inherits(e, "quarn_error")) {
+        if (length(log)) {
+          e$log <- c(log, e$log)
+          stop(e)
+        }
+        return()
+      }
+      if (!is.null(retry) && retry_if(e, session)) {
+        # Errors of the second attempt are raised in the handler, below this one, so
+        # they are classified by a handler of their own. The lines of the attempt
+        # refused go with it: the second one makes its own.
+        value <- with_native_errors(retry(), call, session = session, doing = doing)
+        do.call("return", list(value), envir = frame)
+      }
+      stop(native_error(e, call, session, doing, log))
     }
-    if (!is.null(retry) && retry_if(e, session)) {
-      # Errors of the second attempt are raised in the handler, below this one, so
-      # they are classified by a handler of their own.
-      value <- with_native_errors(retry(), call, session = session, doing = doing)
-      do.call("return", list(value), envir = frame)
-    }
-    stop(native_error(e, call, session, doing))
-  })
+  )
+  for (line in log) message(line)
+  value
 }
 
 # The native errors of a session whose runtime was unloaded since it was opened.
@@ -115,7 +171,7 @@ is_stale_session_error <- function(error, session) {
       startsWith(text, "This session handle was made in another process."))
 }
 
-native_error <- function(error, call, session = NULL, doing = NULL) {
+native_error <- function(error, call, session = NULL, doing = NULL, log = list()) {
   text <- conditionMessage(error)
   class <- native_error_class(text)
   if (!is.null(session) && is_cleared_handle(session$live$handle)) {
@@ -153,7 +209,7 @@ native_error <- function(error, call, session = NULL, doing = NULL) {
     text
   )
   if (identical(class, "quarn_error_restored")) class <- "quarn_error_session_closed"
-  quarn_error(message, class, call = call, native_message = text, parent = error)
+  quarn_error(message, class, call = call, native_message = text, parent = error, log = log)
 }
 
 # The fixed texts of the native layer and the subclass each stands for; any other text

@@ -38,11 +38,17 @@ the condition's field \code{native_message}.
 
 ONNX Runtime logs what it finds worth saying, such as initializers a model
 never uses. quarn relays each line as a message of class
-\code{quarn_runtime_log} when the call that caused it returns (or fails), so
+\code{quarn_runtime_log} when the call that caused it returns, so
 \code{\link[=suppressMessages]{suppressMessages()}} silences them and message handlers see them. Besides
 the message, such a condition has the fields \code{severity} (\code{"verbose"},
 \code{"info"}, \code{"warning"}, \code{"error"} or \code{"fatal"}), \code{category}, \code{logid} and
 \code{code_location}.
+
+Lines logged during a call that fails belong to its error: they are not
+signalled, but kept in the error's field \code{log}, a list of such conditions
+(empty when the runtime logged nothing), and the error's message ends with
+those that add to what it says, as "Caused by ONNX Runtime's log" lines.
+A failure so reaches a handler once, as one condition.
 
 The option \code{quarn.log_level} sets the least severe line relayed: one of
 \code{"verbose"}, \code{"info"}, \code{"warning"} (the default), \code{"error"} or \code{"fatal"}. It

@@ -169,6 +169,85 @@ test_that("the runtime's warnings arrive as messages when the call returns", {
   expect_message(onnx_session(model), class = "quarn_runtime_log")
 })
 
+# Every condition `expr` signals, in order, up to and including its error.
+conditions_of <- function(expr) {
+  seen <- list()
+  tryCatch(
+    withCallingHandlers(expr, condition = function(c) seen[[length(seen) + 1]] <<- c),
+    error = function(e) NULL
+  )
+  seen
+}
+
+test_that("a failing call signals its error alone, carrying the runtime's lines", {
+  local_runtime()
+  add <- onnx_session(model_add())
+  # The runtime logs the failure of the kernel it ran, in the words of the error it
+  # returns: the line is kept but not shown again.
+  cases <- list(
+    run = list(
+      quote(onnx_run(add, list(x = c(1, 2), y = c(1, 2, 3)))),
+      "Attempting to broadcast an axis", shown = FALSE
+    ),
+    predict = list(
+      quote(predict(add, list(x = c(1, 2), y = c(1, 2, 3)))),
+      "Attempting to broadcast an axis", shown = FALSE
+    ),
+    # The runtime logs which library it could not load, which its error leaves out.
+    provider = list(
+      quote(onnx_session(model_identity(), provider = "cuda")),
+      "libonnxruntime_providers_shared", shown = TRUE
+    )
+  )
+  for (name in names(cases)) {
+    case <- cases[[name]]
+    seen <- conditions_of(eval(case[[1]]))
+    expect_length(seen, 1)
+    err <- seen[[1]]
+    expect_s3_class(err, "quarn_error_runtime")
+    expect_true(length(err$log) >= 1, label = name)
+    for (line in err$log) expect_s3_class(line, "quarn_runtime_log")
+    texts <- vapply(err$log, conditionMessage, "")
+    expect_match(texts, case[[2]], fixed = TRUE, all = FALSE, label = name)
+    expect_match(texts, "^ONNX Runtime error: ", label = name)
+    if (case$shown) {
+      expect_match(conditionMessage(err), paste0(
+        "\nCaused by ONNX Runtime's log:\n\\* error: [^\n]*", case[[2]]
+      ), label = name)
+    } else {
+      expect_identical(conditionMessage(err), err$message, label = name)
+    }
+  }
+  # Errors of runs the runtime logged nothing about have an empty log.
+  expect_identical(error_of(onnx_run(onnx_session(model_huge_dim()), c(1, 2)))$log, list())
+})
+
+test_that("the lines of a failing call stay in order and capped, and show a few", {
+  local_fake_runtime()
+  onnx_create_env()
+  fake_log("why it failed")
+  fake_log("again and again", count = 1500L)
+  fake_fail("CreateSession", message = "it failed")
+  seen <- conditions_of(onnx_session(model_identity()))
+  expect_length(seen, 1)
+  err <- seen[[1]]
+  texts <- vapply(err$log, conditionMessage, "")
+  expect_length(texts, 1001)
+  expect_equal(texts[c(1, 2, 1000, 1001)], c(
+    "ONNX Runtime warning: why it failed\n",
+    rep("ONNX Runtime warning: again and again\n", 2),
+    "ONNX Runtime warning: 501 more lines were dropped: no more than 1000 wait at a time.\n"
+  ))
+  expect_equal(conditionMessage(err), paste(
+    err$message,
+    "Caused by ONNX Runtime's log:",
+    "* warning: why it failed",
+    paste(rep("* warning: again and again", 4), collapse = "\n"),
+    "* ... and 996 more, in the error's field `log`.",
+    sep = "\n"
+  ))
+})
+
 test_that("no runtime line reaches stderr behind R's back", {
   script <- withr::local_tempfile(fileext = ".R")
   writeLines(c(
