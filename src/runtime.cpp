@@ -2,6 +2,8 @@
 // forwarder, the API table, and the handles R holds for runtime objects.
 #include "runtime.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "cpp11/protect.hpp"
@@ -58,6 +60,27 @@ namespace {
 
 const OrtApiBase* forward_api_base() { return quarn_forward_api_base(); }
 
+// Whether a runtime's version text ("1.24.3") shows it older than 1.<api>, the release
+// that first offers API version `api`. Such a runtime is never asked for that table: it
+// would refuse by writing to stderr, where R can't catch it. A text that is not a
+// version shows nothing, and the runtime is asked.
+bool predates_api(const char* version, int api) {
+  auto read_number = [](const char*& text, long& number) {
+    if (!std::isdigit(static_cast<unsigned char>(*text))) return false;
+    char* end = nullptr;
+    number = std::strtol(text, &end, 10);
+    text = end;
+    return true;
+  };
+  long major = 0;
+  long minor = 0;
+  const char* text = version;
+  if (!text || !read_number(text, major) || *text++ != '.' || !read_number(text, minor)) {
+    return false;
+  }
+  return major < 1 || (major == 1 && minor < api);
+}
+
 // Whether an entry found in a library is our own forwarder (the library opened is
 // quarn itself): using it as the runtime would make it call itself without end.
 bool is_own_forwarder(get_api_base_fn entry) {
@@ -87,8 +110,11 @@ bool is_own_forwarder(get_api_base_fn entry) {
   ort_lib_handle = lib;
   ort_get_api_base_ptr = entry;
   const OrtApiBase* base = forward_api_base();
-  loaded_version = base->GetVersionString();
-  loaded_api = base->GetApi(QUARN_ORT_API_VERSION);
+  const char* version = base->GetVersionString();
+  loaded_version = version ? version : "";
+  loaded_api = predates_api(version, QUARN_ORT_API_VERSION)
+                   ? nullptr
+                   : base->GetApi(QUARN_ORT_API_VERSION);
   ++generation_counter;
   if (loaded_api) Ort::InitApi(loaded_api);
   return true;

@@ -67,6 +67,26 @@ test_that("a runtime without API version 25 loads but refuses every runtime call
   )
 })
 
+test_that("loading a runtime without API version 25 writes nothing behind R's back", {
+  # Asked for a table it lacks, such a runtime writes its refusal to stderr; only a new
+  # process shows what reached it.
+  script <- withr::local_tempfile(fileext = ".R")
+  stderr <- withr::local_tempfile()
+  writeLines(c(
+    sprintf(".libPaths(%s)", paste(deparse(.libPaths()), collapse = "")),
+    sprintf("stopifnot(quarn:::onnx_load_lib(%s))", deparse(test_runtime_path("1.24.3"))),
+    "writeLines(quarn:::onnx_version())",
+    "writeLines(tryCatch(quarn:::onnx_create_env(), error = conditionMessage))"
+  ), script)
+  out <- system2(file.path(R.home("bin"), "Rscript"), c("--vanilla", script),
+                 stdout = TRUE, stderr = stderr)
+  expect_equal(readLines(stderr), character())
+  expect_equal(out, c(
+    "1.24.3",
+    "ONNX Runtime 1.24.3 does not offer API version 25; quarn needs ONNX Runtime 1.25 or newer. Run onnx_install() to download a newer one."
+  ))
+})
+
 test_that("every routine that needs the runtime says it is not loaded, before looking at its arguments", {
   local_no_runtime()
   calls <- list(
