@@ -37,8 +37,10 @@ void relay_runtime_logs_keeping(const T&) {
 }
 
 // Runs an operation's body, then relays the runtime's log lines to R: after its result,
-// or before its failure reaches R, so that the runtime's own account comes first. An R
-// error already under way is left to unwind: its lines wait for the next operation.
+// or before its failure reaches R, so that the runtime's own account comes first (the
+// R side, with_native_errors(), keeps a failure's lines in its error rather than
+// passing them on). An R error already under way is left to unwind: its lines wait for
+// the next operation.
 template <typename Body>
 decltype(auto) relaying_runtime_logs(Body&& body) {
   try {
