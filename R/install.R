@@ -487,7 +487,7 @@ finish_staging <- function(staging, staged, os = runtime_os(), call = NULL) {
   if (!all(file.rename(kept, file.path(staging, names)))) {
     abort_install_dir(sprintf("Can't rename the runtime's files in '%s'.", staging), call = call)
   }
-  unlink(list.files(staging, pattern = "^\\.member-", all.files = TRUE, full.names = TRUE))
+  unlink(list.files(staging, pattern = "^\\.member-", all.files = TRUE, full.names = TRUE), recursive = TRUE)
   links <- switch(os,
     windows = character(),
     macos = c(libonnxruntime.dylib = library),

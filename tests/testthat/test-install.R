@@ -18,17 +18,23 @@ local_install_sandbox <- function(env = parent.frame()) {
   list(root = root, dir = dir, target = file.path(root, "target"))
 }
 
+# The programs R's untar() and unzip() use, by TAR and the `unzip` option: R's own
+# and, where the system has them, tar and unzip. quarn reads alike with all of them.
 extractors <- function() {
-  tar <- Sys.which("tar")
-  c(if (nzchar(tar)) c(gnu_tar = tar), internal = "internal")
+  system <- Sys.which(c("tar", "unzip"))
+  c(
+    if (nzchar(system[["tar"]])) list(system = system),
+    list(internal = c(tar = "internal", unzip = "internal"))
+  )
 }
 
 # Runs onnx_install() on a case's archive and checks what it left behind: on
 # failure nothing at all changed; on success only the new version folder, holding
 # a runtime's files and the genuine library, was added.
 check_archive_case <- function(name, case, extractor) {
-  label <- sprintf("%s (TAR=%s)", name, extractor)
-  withr::local_envvar(TAR = extractor)
+  label <- sprintf("%s (TAR=%s, unzip=%s)", name, extractor[["tar"]], extractor[["unzip"]])
+  withr::local_envvar(TAR = extractor[["tar"]])
+  withr::local_options(unzip = extractor[["unzip"]])
   sandbox <- local_install_sandbox()
   archive <- case$archive(sandbox)
   on.exit(unlink(archive), add = TRUE)
@@ -115,14 +121,14 @@ archive_cases <- list(
       tar_entry(paste0(top, "/lib"), "symlink", link = s$target),
       tar_entry(lib_path, data = fake_library())
     )),
-    expect = "is a symlink, not a folder"
+    expect = "installs"
   ),
   top_is_a_hardlink = list(
     archive = function(s) write_tar(list(
       tar_entry(top, "hardlink", link = "elsewhere"),
       tar_entry(lib_path, data = fake_library())
     )),
-    expect = "is a hardlink, not a folder"
+    expect = "installs"
   ),
   library_is_a_link = list(
     archive = function(s) write_tar(edit_official("so.1.30.0", function(e) {
@@ -149,11 +155,11 @@ archive_cases <- list(
   ),
   pax_global_linkpath = list(
     archive = function(s) write_tar(c(list(pax_entry(linkpath = s$target, global = TRUE)), official_entries())),
-    expect = "global pax header"
+    expect = "installs"
   ),
   pax_global_path = list(
     archive = with_entries(c(list(pax_entry(path = lib_path, global = TRUE)), official_entries())),
-    expect = "global pax header"
+    expect = "installs"
   ),
   pax_global_comment = list(
     archive = with_entries(c(list(pax_entry(comment = "made by a script", global = TRUE)), official_entries())),
@@ -178,7 +184,7 @@ archive_cases <- list(
       list(pax_entry(path = paste0(top, "/lib"), linkpath = s$target), tar_entry("x", "symlink", link = "y")),
       official_entries()[-7]
     )),
-    expect = "is a symlink, not a folder"
+    expect = "installs"
   ),
   pax_size_override = list(
     archive = with_entries(c(
@@ -203,18 +209,18 @@ archive_cases <- list(
       list(gnu_long_name(lib_path), pax_entry(path = paste0(top, "/other")), tar_entry("short", data = fake_library())),
       official_entries()[-8]
     )),
-    expect = "two long names"
+    expect = "no ONNX Runtime library file"
   ),
   pax_path_and_gnu_long_name = list(
     archive = with_entries(c(
       list(pax_entry(path = paste0(top, "/other")), gnu_long_name(lib_path), tar_entry("short", data = fake_library())),
       official_entries()[-8]
     )),
-    expect = "two long names"
+    expect = "installs"
   ),
   two_pax_headers = list(
     archive = with_entries(c(list(pax_entry(mtime = "1"), pax_entry(mtime = "2")), official_entries())),
-    expect = "two pax headers"
+    expect = "installs"
   ),
   long_name_then_directory = list(
     archive = with_entries(c(list(gnu_long_name(lib_path), tar_entry("d/", "dir")), official_entries())),
@@ -346,7 +352,7 @@ archive_cases <- list(
     archive = with_entries(c(official_entries(), list(
       tar_entry(paste0("./", top, "/lib/./libonnxruntime.so.1.30.0"), "symlink", link = "/etc/passwd")
     ))),
-    expect = "more than one member named"
+    expect = "installs"
   ),
   two_libraries = list(
     archive = with_entries(c(official_entries(), official_entries(top = "onnxruntime-other-1.30.0"))),
@@ -413,6 +419,14 @@ archive_cases <- list(
       entries[[4]]$size <- 10
       write_zip(entries)
     },
+    expect = "fails its CRC check"
+  ),
+  zip_size_beyond_data = list(
+    archive = function(s) {
+      entries <- official_zip_entries()
+      entries[[4]]$size <- 1000
+      write_zip(entries)
+    },
     expect = "doesn't have the size"
   ),
   zip_corrupt_data = list(
@@ -432,18 +446,18 @@ archive_cases <- list(
       entries[[4]]$local_name <- "../../target/evil.so"
       write_zip(entries)
     },
-    expect = "disagrees with its zip directory"
+    expect = "can't be extracted"
   ),
   zip_link_named_lib = list(
     archive = function(s) write_zip(list(
       zip_entry(paste0(top, "/lib"), s$target, kind = "symlink"),
       zip_entry(lib_path, fake_library())
     )),
-    expect = "is a symlink, not a folder"
+    expect = "installs"
   ),
   zip_library_is_a_link = list(
     archive = function(s) write_zip(list(zip_entry(lib_path, s$target, kind = "symlink"))),
-    expect = "no ONNX Runtime library file"
+    expect = "isn't an ELF file"
   ),
   zip_members_outside = list(
     archive = function(s) write_zip(c(official_zip_entries(), list(
@@ -455,7 +469,7 @@ archive_cases <- list(
   )
 )
 
-test_that("hostile archives are refused or give up only the genuine library, whatever TAR says", {
+test_that("hostile archives are refused or give up only the genuine library, whatever TAR and unzip say", {
   skip_if_not(runtime_os() == "linux")
   for (extractor in extractors()) {
     for (name in names(archive_cases)) {
@@ -463,6 +477,30 @@ test_that("hostile archives are refused or give up only the genuine library, wha
     }
   }
   expect_false(file.exists("/tmp/quarn-evil"))
+})
+
+test_that("links in an archive are never written, as R's untar(files = ) would write them", {
+  skip_if_not(runtime_os() == "linux")
+  case <- list(
+    archive = function(s) write_tar(list(
+      tar_entry(paste0(top, "/"), "dir"),
+      tar_entry(paste0(top, "/lib"), "symlink", link = s$target),
+      tar_entry(paste0(top, "/LICENSE"), "symlink", link = file.path(s$root, "sentinel", "keep.txt")),
+      tar_entry(lib_path, data = fake_library())
+    )),
+    expect = "installs"
+  )
+  # Asked for the library alone, R's untar() still makes both links and writes the
+  # library through `lib` into the target: a reader built on it fails the cases below.
+  sandbox <- local_install_sandbox()
+  extracted <- withr::local_tempdir()
+  utils::untar(case$archive(sandbox), files = lib_path, exdir = extracted, tar = "internal")
+  expect_true(file.exists(file.path(sandbox$target, "libonnxruntime.so.1.30.0")))
+  expect_equal(Sys.readlink(file.path(extracted, top, "LICENSE")), file.path(sandbox$root, "sentinel", "keep.txt"))
+
+  for (extractor in extractors()) {
+    check_archive_case("links beside the library", case, extractor)
+  }
 })
 
 test_that("refusals name the archive, the reason and what to do", {
