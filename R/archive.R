@@ -35,15 +35,15 @@ refuse_archive <- function(reason) {
   ))
 }
 
-# Reads `archive` and stages the members quarn may want in `staging`. Returns one
-# row per member named like one of the runtime's files: its name, its kind
-# ("file", "dir", "symlink", "hardlink" or "other"), its role and the staged copy
-# of a regular file (NA for the rest).
-read_archive <- function(archive, staging) {
+# Reads `archive` and stages the members quarn may want in `staging`, at most
+# `limit` bytes in all. Returns one row per member named like one of the runtime's
+# files: its name, its kind ("file", "dir", "symlink", "hardlink" or "other"), its
+# role and the staged copy of a regular file (NA for the rest).
+read_archive <- function(archive, staging, limit) {
   switch(archive_format(archive),
-    zip = read_zip(archive, staging),
-    gzip = read_tar(gzfile(archive, "rb"), staging),
-    tar = read_tar(file(archive, "rb"), staging)
+    zip = read_zip(archive, staging, limit),
+    gzip = read_tar(gzfile(archive, "rb"), staging, limit),
+    tar = read_tar(file(archive, "rb"), staging, limit)
   )
 }
 
@@ -91,15 +91,25 @@ member_tops <- function(names, roles) {
 }
 
 wanted_members <- function(name = character(), kind = character(), role = character(),
-                           file = character()) {
-  data.frame(name = name, kind = kind, role = role, file = file, stringsAsFactors = FALSE)
+                           size = numeric(), file = character()) {
+  data.frame(name = name, kind = kind, role = role, size = size, file = file, stringsAsFactors = FALSE)
 }
 
-# The first bound is on members named like the runtime's files, checked before
-# any of their bytes are staged; the second on the size any member declares.
-check_candidates <- function(wanted) {
+# A member named like one of the runtime's files, checked before any of its
+# bytes are staged: a name seen before, one candidate too many or bytes past the
+# install's bound would let a small archive fill the disk with copies.
+check_candidate <- function(wanted, name, size, limit) {
+  if (name %in% wanted$name) {
+    refuse_archive(sprintf("It has more than one member named '%s'.", name))
+  }
   if (nrow(wanted) >= archive_limits$candidates) {
     refuse_archive("It has too many members named like the runtime's files.")
+  }
+  if (sum(wanted$size) + size > limit) {
+    refuse_archive(sprintf(
+      "Its runtime files add up to more than the %s bytes one install may write (the option `quarn.install_max_bytes`).",
+      format_bytes(limit)
+    ))
   }
 }
 
@@ -150,18 +160,18 @@ le_number <- function(bytes, at, width) {
 
 # Tar --------------------------------------------------------------------------------
 
-read_tar <- function(con, staging) {
+read_tar <- function(con, staging, limit) {
   on.exit(close(con))
   # A gzip stream that fails its CRC or can't be inflated shows only as a warning.
   withCallingHandlers(
-    read_tar_members(con, staging),
+    read_tar_members(con, staging, limit),
     warning = function(w) {
       refuse_archive(sprintf("Its compressed data is corrupt (%s).", conditionMessage(w)))
     }
   )
 }
 
-read_tar_members <- function(con, staging) {
+read_tar_members <- function(con, staging, limit) {
   wanted <- wanted_members()
   pending <- list() # the name and size that extended headers give the next member
   members <- 0
@@ -204,9 +214,9 @@ read_tar_members <- function(con, staging) {
 
     file <- NA_character_
     if (!is.na(role)) {
-      check_candidates(wanted)
+      check_candidate(wanted, name, size, limit)
       if (kind == "file") file <- file.path(staging, sprintf(".member-%d", nrow(wanted) + 1L))
-      wanted <- rbind(wanted, wanted_members(name, kind, role, file))
+      wanted <- rbind(wanted, wanted_members(name, kind, role, size, file))
     }
     if (is.na(file)) copy_bytes(con, NULL, size) else copy_to_file(con, file, size)
     copy_bytes(con, NULL, tar_padding(size))
@@ -353,7 +363,7 @@ read_tar_trailer <- function(con) {
 # a folder of its own, without its path. R's internal unzip writes every member as
 # a regular file (a link's target becomes its content) but doesn't compare what it
 # extracts with the CRC-32 the zip directory records, so quarn does.
-read_zip <- function(archive, staging) {
+read_zip <- function(archive, staging, limit) {
   listing <- tryCatch(
     utils::unzip(archive, list = TRUE),
     error = function(e) NULL,
@@ -365,10 +375,11 @@ read_zip <- function(archive, staging) {
   }
   roles <- member_roles(listing$Name)
   wanted <- wanted_members()
+  # R's unzip writes no more of a member than the size the directory records.
   for (i in which(!is.na(roles))) {
-    check_candidates(wanted)
     check_member_size(listing$Name[i], listing$Length[i], roles[i])
-    wanted <- rbind(wanted, wanted_members(listing$Name[i], "file", roles[i], NA_character_))
+    check_candidate(wanted, listing$Name[i], listing$Length[i], limit)
+    wanted <- rbind(wanted, wanted_members(listing$Name[i], "file", roles[i], listing$Length[i], NA_character_))
   }
   if (nrow(wanted) == 0) {
     return(wanted)
@@ -464,12 +475,6 @@ file_crc32 <- function(path, scratch) {
 # staged copies.
 choose_runtime_members <- function(wanted) {
   wanted$top <- member_tops(wanted$name, wanted$role)
-
-  repeated <- wanted$name[duplicated(wanted$name)]
-  if (length(repeated) > 0) {
-    refuse_archive(sprintf("It has more than one member named '%s'.", repeated[1]))
-  }
-
   libraries <- wanted[wanted$role == "library" & wanted$kind == "file", , drop = FALSE]
   if (nrow(libraries) == 0) {
     not_files <- wanted[wanted$role == "library", , drop = FALSE]

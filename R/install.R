@@ -5,15 +5,18 @@
 #' into `dir`, where [onnx_load()] finds it. Release archives exist for Linux
 #' (x86-64 and ARM64), macOS (ARM64) and Windows (x86-64).
 #'
-#' quarn reads the archive itself and takes only what it needs from it: the
-#' shared library from its `lib/` folder and the `LICENSE`,
-#' `ThirdPartyNotices.txt` and `VERSION_NUMBER` files beside it. Nothing else
-#' in the archive, links and folders included, is ever written to disk. The
-#' library must be one for this platform, and the archive's version (from
-#' `VERSION_NUMBER`, the library's file name or the archive's top folder) must
-#' be `version`. The runtime is put together in a hidden folder inside `dir`
-#' and moved into place in one step, so a failed install leaves `dir` as it
-#' was.
+#' quarn reads the archive itself (zip files with R's own unzip) and takes
+#' only what it needs from it: the shared library from its `lib/` folder and
+#' the `LICENSE`, `ThirdPartyNotices.txt` and `VERSION_NUMBER` files beside
+#' it. Nothing else in the archive, links and folders included, is ever
+#' written to disk, and what is written may add up to at most
+#' `getOption("quarn.install_max_bytes")` bytes, 4 GiB unless set: far more
+#' than any release needs, GPU builds included. The library must be one for
+#' this platform, and the archive's version (from `VERSION_NUMBER`, the
+#' library's file name or the archive's top folder) must be `version`.
+#'
+#' The runtime is put together in a hidden folder inside `dir` and moved into
+#' place in one step, so a failed install leaves `dir` as it was.
 #'
 #' When `version` is already installed in `dir` and `url` is `NULL`, nothing is
 #' downloaded. An existing `dir/<version>` is never replaced unless
@@ -43,6 +46,7 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
   check_string(dir)
   check_optional_string(url)
   check_flag(force)
+  limit <- install_max_bytes(call = call)
   # With an archive of their own, users who name no version take the archive's.
   wanted <- if (missing(version) && !is.null(url)) NULL else version
   if (!is.null(wanted)) check_supported_version(wanted, call = call)
@@ -77,7 +81,7 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
     abort_install_dir(sprintf("Can't create a folder in '%s'.", dir), call = call)
   }
 
-  staged <- stage_runtime(archive, staging, url, call = call)
+  staged <- stage_runtime(archive, staging, url, limit, call = call)
   check_archive_version(staged$version, wanted, url, call = call)
   # An archive that names no version is taken to be the one asked for.
   if (is.na(staged$version)) staged$version <- version
@@ -299,11 +303,26 @@ check_destination <- function(dir, version, force, call = NULL) {
   }
 }
 
+install_max_bytes <- function(call = NULL) {
+  limit <- getOption("quarn.install_max_bytes", 2^32)
+  if (!is.numeric(limit) || length(limit) != 1 || is.na(limit) || limit <= 0) {
+    quarn_abort(
+      c(
+        sprintf("The option `quarn.install_max_bytes` must be a positive number of bytes, not %s.", describe_type(limit)),
+        i = "Set it with `options(quarn.install_max_bytes = 8e9)`, or unset it for the default of 4 GiB."
+      ),
+      call = call,
+      class = "quarn_error_argument"
+    )
+  }
+  limit
+}
+
 # Staging ----------------------------------------------------------------------------
 
 # Reads the archive into `staging` and picks the runtime's files. Returns the
 # chosen members and the version they carry.
-stage_runtime <- function(archive, staging, url, call = NULL) {
+stage_runtime <- function(archive, staging, url, limit, call = NULL) {
   abort_archive <- function(e) {
     quarn_abort(
       c(
@@ -317,7 +336,7 @@ stage_runtime <- function(archive, staging, url, call = NULL) {
   }
   tryCatch(
     {
-      members <- read_archive(archive, staging)
+      members <- read_archive(archive, staging, limit)
       chosen <- choose_runtime_members(members)
       check_library_format(chosen$library)
       list(

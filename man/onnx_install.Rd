@@ -37,15 +37,18 @@ into \code{dir}, where \code{\link[=onnx_load]{onnx_load()}} finds it. Release a
 (x86-64 and ARM64), macOS (ARM64) and Windows (x86-64).
 }
 \details{
-quarn reads the archive itself and takes only what it needs from it: the
-shared library from its \verb{lib/} folder and the \code{LICENSE},
-\code{ThirdPartyNotices.txt} and \code{VERSION_NUMBER} files beside it. Nothing else
-in the archive, links and folders included, is ever written to disk. The
-library must be one for this platform, and the archive's version (from
-\code{VERSION_NUMBER}, the library's file name or the archive's top folder) must
-be \code{version}. The runtime is put together in a hidden folder inside \code{dir}
-and moved into place in one step, so a failed install leaves \code{dir} as it
-was.
+quarn reads the archive itself (zip files with R's own unzip) and takes
+only what it needs from it: the shared library from its \verb{lib/} folder and
+the \code{LICENSE}, \code{ThirdPartyNotices.txt} and \code{VERSION_NUMBER} files beside
+it. Nothing else in the archive, links and folders included, is ever
+written to disk, and what is written may add up to at most
+\code{getOption("quarn.install_max_bytes")} bytes, 4 GiB unless set: far more
+than any release needs, GPU builds included. The library must be one for
+this platform, and the archive's version (from \code{VERSION_NUMBER}, the
+library's file name or the archive's top folder) must be \code{version}.
+
+The runtime is put together in a hidden folder inside \code{dir} and moved into
+place in one step, so a failed install leaves \code{dir} as it was.
 
 When \code{version} is already installed in \code{dir} and \code{url} is \code{NULL}, nothing is
 downloaded. An existing \verb{dir/<version>} is never replaced unless

@@ -34,7 +34,7 @@ extractors <- function() {
 check_archive_case <- function(name, case, extractor) {
   label <- sprintf("%s (TAR=%s, unzip=%s)", name, extractor[["tar"]], extractor[["unzip"]])
   withr::local_envvar(TAR = extractor[["tar"]])
-  withr::local_options(unzip = extractor[["unzip"]])
+  withr::local_options(c(list(unzip = extractor[["unzip"]]), case$options))
   sandbox <- local_install_sandbox()
   archive <- case$archive(sandbox)
   on.exit(unlink(archive), add = TRUE)
@@ -739,4 +739,72 @@ test_that("each platform's library format is told from its first bytes", {
       expect_match(conditionMessage(error), case[[4]], label = paste(case[[1]], case[[2]]))
     }
   }
+})
+
+test_that("a repeated name or too many bytes is refused before any of its bytes are written", {
+  skip_if_not(runtime_os() == "linux")
+  # Each repeated or excess member declares megabytes that the archive doesn't hold,
+  # or holds corrupt: a reader that wrote its bytes before refusing would fail on them
+  # with another message.
+  missing_data <- function(name, size = 2^25) tar_entry(name, data = raw(), size = size)
+  library_of <- function(n) c(fake_library(), raw(n - length(fake_library())))
+  bad_crc <- function(entry) {
+    entry$crc <- 12345
+    entry
+  }
+  zip_library <- official_zip_entries()[[4]]
+  cases <- list(
+    tar_repeated_library = list(
+      archive = with_entries(c(official_entries(), list(missing_data(lib_path)))),
+      expect = "more than one member named 'onnxruntime-linux-x64-1.30.0/lib/libonnxruntime.so.1.30.0'"
+    ),
+    tar_repeated_notice = list(
+      archive = with_entries(c(official_entries(), list(missing_data(paste0(top, "/LICENSE"), 2^20)))),
+      expect = "more than one member named"
+    ),
+    tar_link_then_library = list(
+      archive = with_entries(c(
+        list(tar_entry(lib_path, "symlink", link = "/etc/passwd")),
+        official_entries()
+      )),
+      expect = "more than one member named"
+    ),
+    zip_repeated_library = list(
+      archive = function(s) write_zip(c(list(bad_crc(zip_library)), rep(list(zip_library), 15))),
+      expect = "more than one member named"
+    ),
+    tar_libraries_past_the_bound = list(
+      archive = with_entries(c(
+        official_entries(library = library_of(2000)),
+        list(missing_data("other/lib/libonnxruntime.so.1.30.0"))
+      )),
+      options = list(quarn.install_max_bytes = 3000),
+      expect = "add up to more than the 3,000 bytes one install may write"
+    ),
+    tar_library_past_the_bound = list(
+      archive = with_entries(official_entries(library = library_of(2000))),
+      options = list(quarn.install_max_bytes = 1000),
+      expect = "more than the 1,000 bytes one install may write"
+    ),
+    zip_library_past_the_bound = list(
+      archive = function(s) write_zip(list(bad_crc(zip_entry(lib_path, library_of(2000))))),
+      options = list(quarn.install_max_bytes = 1000),
+      expect = "more than the 1,000 bytes one install may write"
+    ),
+    under_the_bound = list(
+      archive = with_entries(official_entries(library = library_of(2000))),
+      library = library_of(2000),
+      options = list(quarn.install_max_bytes = 2100),
+      expect = "installs"
+    )
+  )
+  for (name in names(cases)) {
+    check_archive_case(name, cases[[name]], c(tar = "internal", unzip = "internal"))
+  }
+
+  withr::local_options(quarn.install_max_bytes = "4 GB")
+  expect_error(
+    onnx_install(dir = withr::local_tempdir(), url = write_tar(official_entries())),
+    "must be a positive number of bytes", class = "quarn_error_argument"
+  )
 })
