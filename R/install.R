@@ -24,7 +24,9 @@
 #'
 #' @param version The ONNX Runtime version to install, such as `"1.30.0"`.
 #'   quarn needs 1.25 or newer. When `url` is given and `version` is not, the
-#'   version the archive holds is installed.
+#'   version the archive holds is installed; if the archive names none, the
+#'   version the Linux library declares for its symbols is taken, and
+#'   otherwise `version` must be given.
 #' @param dir The folder to install into. Each version goes into a folder of
 #'   its own, `dir/<version>`. The default is the folder [onnx_load()] looks in.
 #' @param url Where to get the archive instead: the URL of a mirror, or the path
@@ -82,9 +84,7 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
   }
 
   staged <- stage_runtime(archive, staging, url, limit, call = call)
-  check_archive_version(staged$version, wanted, url, call = call)
-  # An archive that names no version is taken to be the one asked for.
-  if (is.na(staged$version)) staged$version <- version
+  staged$version <- check_archive_version(staged, wanted, url, call = call)
   finish_staging(staging, staged, call = call)
   path <- move_into_place(staging, dir, staged$version, force, call = call)
   done <- TRUE
@@ -382,7 +382,10 @@ extract_version <- function(text, pattern) {
   if (length(match) > 1) match[[length(match)]] else NA_character_
 }
 
-check_archive_version <- function(found, wanted, url, call = NULL) {
+# The version to install: the one the archive names, which must be the one asked
+# for. An archive that names none holds the version asked for, or else the one its
+# library declares; a runtime is never labelled with a default.
+check_archive_version <- function(staged, wanted, url, call = NULL) {
   abort_version <- function(message, hint) {
     quarn_abort(
       c(message, i = hint),
@@ -390,8 +393,16 @@ check_archive_version <- function(found, wanted, url, call = NULL) {
       class = c("quarn_error_version", "quarn_error_install")
     )
   }
+  found <- staged$version
+  if (is.na(found) && !is.null(wanted)) {
+    return(wanted)
+  }
+  if (is.na(found)) found <- library_symbol_version(staged$library$file)
   if (is.na(found)) {
-    return(invisible())
+    abort_version(
+      sprintf("The archive '%s' doesn't say which version of ONNX Runtime it holds.", url),
+      "Nothing was installed. Give `version`, the version the archive holds."
+    )
   }
   if (!is.null(wanted) && !identical(found, wanted)) {
     abort_version(
@@ -401,6 +412,18 @@ check_archive_version <- function(found, wanted, url, call = NULL) {
   }
   # A version asked for was checked before the download.
   if (is.null(wanted)) check_supported_version(found, call = call)
+  found
+}
+
+# The version in the name of the one symbol version ONNX Runtime's Linux library
+# defines ("VERS_1.30.0"), which lies in its dynamic string table near the start
+# of the file; NA where there is no single such name, as in macOS and Windows
+# libraries.
+library_symbol_version <- function(path) {
+  bytes <- readBin(path, "raw", 2^22)
+  found <- grepRaw("VERS_[0-9]+\\.[0-9]+\\.[0-9]+", bytes, all = TRUE, value = TRUE)
+  versions <- unique(vapply(found, function(x) substring(rawToChar(x), 6), ""))
+  if (length(versions) == 1) versions else NA_character_
 }
 
 # The platform's shared library format, checked from the file's first bytes: ELF

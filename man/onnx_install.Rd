@@ -14,7 +14,9 @@ onnx_install(
 \arguments{
 \item{version}{The ONNX Runtime version to install, such as \code{"1.30.0"}.
 quarn needs 1.25 or newer. When \code{url} is given and \code{version} is not, the
-version the archive holds is installed.}
+version the archive holds is installed; if the archive names none, the
+version the Linux library declares for its symbols is taken, and
+otherwise \code{version} must be given.}
 
 \item{dir}{The folder to install into. Each version goes into a folder of
 its own, \verb{dir/<version>}. The default is the folder \code{\link[=onnx_load]{onnx_load()}} looks in.}

@@ -808,3 +808,52 @@ test_that("a repeated name or too many bytes is refused before any of its bytes 
     "must be a positive number of bytes", class = "quarn_error_argument"
   )
 })
+
+test_that("with no version asked for, an archive that names none is labelled by its library or refused", {
+  skip_if_not(runtime_os() == "linux")
+  # The Linux library declares its version for its symbols, VERS_<version>.
+  for (version in c("1.24.3", "1.25.1", "1.30.0")) {
+    expect_equal(library_symbol_version(test_runtime_path(version)), version, label = version)
+  }
+
+  unnamed <- function(library) write_tar(list(tar_entry("lib/libonnxruntime.so.1", data = library)), compress = FALSE)
+  real <- function(version) {
+    path <- test_runtime_path(version)
+    readBin(path, "raw", file.size(path))
+  }
+  declaring <- function(...) {
+    c(fake_library(), unlist(lapply(c(...), function(name) c(as.raw(0), charToRaw(name)))), as.raw(0))
+  }
+  cases <- list(
+    list(library = real("1.30.0"), installs = "1.30.0"),
+    list(library = real("1.25.1"), installs = "1.25.1"),
+    list(library = declaring("VERS_1.28.0"), installs = "1.28.0"),
+    list(library = real("1.24.3"), error = "ONNX Runtime 1.24.3 is too old"),
+    list(library = fake_library(), error = "doesn't say which version"),
+    list(library = declaring("VERS_1.28.0", "VERS_1.29.0"), error = "doesn't say which version")
+  )
+  for (case in cases) {
+    dir <- withr::local_tempdir()
+    archive <- unnamed(case$library)
+    label <- case$installs %||% case$error
+    if (!is.null(case$installs)) {
+      expect_message(path <- onnx_install(dir = dir, url = archive),
+                     sprintf("Installed ONNX Runtime %s", case$installs), label = label)
+      expect_equal(path, normalizePath(file.path(dir, case$installs, paste0("libonnxruntime.so.", case$installs))),
+                   label = label)
+    } else {
+      expect_error(onnx_install(dir = dir, url = archive), case$error, class = "quarn_error_version", label = label)
+      expect_equal(list.files(dir, all.files = TRUE, no.. = TRUE), character(), label = label)
+    }
+    unlink(archive)
+  }
+
+  # A version asked for labels an archive that names none, as before.
+  dir <- withr::local_tempdir()
+  expect_message(path <- onnx_install("1.29.0", dir = dir, url = unnamed(fake_library())))
+  expect_equal(basename(dirname(path)), "1.29.0")
+
+  expect_snapshot(error = TRUE, transform = function(x) gsub("'[^']*'", "'<archive>'", x), {
+    onnx_install(dir = dir, url = unnamed(fake_library()))
+  })
+})
