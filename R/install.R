@@ -16,7 +16,10 @@
 #' library's file name or the archive's top folder) must be `version`.
 #'
 #' The runtime is put together in a hidden folder inside `dir` and moved into
-#' place in one step, so a failed install leaves `dir` as it was.
+#' place in one step, so a failed install leaves `dir` as it was. An install
+#' that is killed part-way may leave its hidden folders behind; the next
+#' `onnx_install()` or [onnx_load()] deletes them once their process is gone,
+#' and puts back a version folder that `force = TRUE` had moved aside.
 #'
 #' When `version` is already installed in `dir` and `url` is `NULL`, nothing is
 #' downloaded. An existing `dir/<version>` is never replaced unless
@@ -54,6 +57,7 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
   if (!is.null(wanted)) check_supported_version(wanted, call = call)
   dir <- path.expand(dir)
   check_install_dir(dir, call = call)
+  recover_install_dir(dir)
 
   if (is.null(url)) {
     installed <- find_library_in(file.path(dir, version), version)
@@ -70,7 +74,7 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
   if (!is_local_path(url)) on.exit(unlink(archive), add = TRUE)
 
   created <- create_install_dir(dir, call = call)
-  staging <- tempfile(".quarn-staging-", tmpdir = dir)
+  staging <- work_folder(dir, "staging")
   done <- FALSE
   on.exit(
     {
@@ -544,13 +548,16 @@ finish_staging <- function(staging, staged, os = runtime_os(), call = NULL) {
 }
 
 # Renames the staged folder to `dir/<version>` in one step. A folder it replaces
-# is set aside first and deleted only once the new one is in place.
+# is set aside first and deleted only once the new one is in place. Swapping the
+# two in one step (renameat2() with RENAME_EXCHANGE on Linux) needs a system call R
+# doesn't offer, so a process killed between the two renames leaves the old folder
+# aside, and recover_install_dir() puts it back.
 move_into_place <- function(staging, dir, version, force, call = NULL) {
   destination <- file.path(dir, version)
   check_destination(dir, version, force, call = call)
   old <- NULL
   if (path_exists(destination)) {
-    old <- tempfile(".quarn-replaced-", tmpdir = dir)
+    old <- work_folder(dir, "replaced", version)
     if (!file.rename(destination, old)) {
       abort_install_dir(sprintf("Can't move '%s' aside to replace it.", destination), call = call)
     }
@@ -561,4 +568,50 @@ move_into_place <- function(staging, dir, version, force, call = NULL) {
   }
   if (!is.null(old)) unlink(old, recursive = TRUE)
   find_library_in(destination, version)
+}
+
+# Recovering from killed installs --------------------------------------------------------
+
+# A hidden folder an install works in, named for the process that owns it (and, for
+# a version folder set aside, the version), so that once that process is gone
+# recover_install_dir() can tell what was left behind.
+work_folder <- function(dir, kind, version = NULL) {
+  owner <- sprintf("%s-%d-", this_host(), Sys.getpid())
+  tempfile(paste0(".quarn-", kind, "-", if (!is.null(version)) paste0(version, "-"), owner), tmpdir = dir)
+}
+
+this_host <- function() {
+  gsub("[^A-Za-z0-9.-]", "_", Sys.info()[["nodename"]])
+}
+
+work_folder_pattern <- "^\\.quarn-(staging|replaced-([0-9]+(\\.[0-9]+)+))-(.+)-([0-9]+)-[0-9a-f]+$"
+
+# Mends what installs killed part-way left in `dir`: a version folder set aside by
+# `force = TRUE` goes back if nothing took its place, and the other hidden folders
+# of processes that are gone are deleted. Folders of a process that may still run
+# (on this machine, or any on another one sharing `dir`) are left alone.
+recover_install_dir <- function(dir) {
+  entries <- list.files(dir, pattern = "^\\.quarn-(staging|replaced)-", all.files = TRUE)
+  parts <- regmatches(entries, regexec(work_folder_pattern, entries))
+  for (i in seq_along(entries)) {
+    part <- parts[[i]]
+    if (length(part) == 0 || process_may_run(part[5], as.integer(part[6]))) next
+    folder <- file.path(dir, entries[i])
+    version <- part[3]
+    if (nzchar(version) && !path_exists(file.path(dir, version))) {
+      suppressWarnings(file.rename(folder, file.path(dir, version)))
+    } else {
+      unlink(folder, recursive = TRUE)
+    }
+  }
+}
+
+# Whether a process of this id may still run on `host`. Only this machine's
+# processes can be asked; on Windows, tools::pskill() would end the process
+# rather than ask about it.
+process_may_run <- function(host, pid) {
+  if (!identical(host, this_host()) || is.na(pid) || runtime_os() == "windows") {
+    return(TRUE)
+  }
+  isTRUE(tools::pskill(pid, 0L))
 }

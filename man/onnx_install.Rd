@@ -50,7 +50,10 @@ this platform, and the archive's version (from \code{VERSION_NUMBER}, the
 library's file name or the archive's top folder) must be \code{version}.
 
 The runtime is put together in a hidden folder inside \code{dir} and moved into
-place in one step, so a failed install leaves \code{dir} as it was.
+place in one step, so a failed install leaves \code{dir} as it was. An install
+that is killed part-way may leave its hidden folders behind; the next
+\code{onnx_install()} or \code{\link[=onnx_load]{onnx_load()}} deletes them once their process is gone,
+and puts back a version folder that \code{force = TRUE} had moved aside.
 
 When \code{version} is already installed in \code{dir} and \code{url} is \code{NULL}, nothing is
 downloaded. An existing \verb{dir/<version>} is never replaced unless

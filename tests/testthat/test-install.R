@@ -857,3 +857,99 @@ test_that("with no version asked for, an archive that names none is labelled by 
     onnx_install(dir = dir, url = unnamed(fake_library()))
   })
 })
+
+# The id of a process that has ended.
+ended_process_id <- function() {
+  as.integer(system2("sh", c("-c", shQuote("echo $$")), stdout = TRUE))
+}
+
+test_that("what a killed install left is put back or swept by the next install or load", {
+  skip_if_not(runtime_os() == "linux")
+  host <- this_host()
+  gone <- ended_process_id()
+  runtime_folder <- function(path, version) {
+    dir.create(path)
+    writeBin(fake_library(), file.path(path, paste0("libonnxruntime.so.", version)))
+  }
+  staging <- function(pid, host) function(dir) dir.create(file.path(dir, sprintf(".quarn-staging-%s-%d-1a2b", host, pid)))
+  replaced <- function(pid, host) {
+    function(dir) runtime_folder(file.path(dir, sprintf(".quarn-replaced-1.29.0-%s-%d-3c4d", host, pid)), "1.29.0")
+  }
+  both <- function(...) {
+    steps <- list(...)
+    function(dir) for (step in steps) step(dir)
+  }
+  cases <- list(
+    staging_of_an_ended_process = list(setup = staging(gone, host), after = character()),
+    staging_of_this_process = list(setup = staging(Sys.getpid(), host), kept = TRUE),
+    staging_on_another_machine = list(setup = staging(gone, "elsewhere"), kept = TRUE),
+    staging_named_by_an_older_quarn = list(
+      setup = function(dir) dir.create(file.path(dir, ".quarn-staging-5e6f")),
+      kept = TRUE
+    ),
+    replaced_without_its_folder = list(setup = replaced(gone, host), after = "1.29.0"),
+    replaced_beside_its_folder = list(
+      setup = both(replaced(gone, host), function(dir) runtime_folder(file.path(dir, "1.29.0"), "1.29.0")),
+      after = "1.29.0"
+    ),
+    replaced_by_this_process = list(setup = replaced(Sys.getpid(), host), kept = TRUE),
+    replaced_and_staging = list(setup = both(replaced(gone, host), staging(gone, host)), after = "1.29.0")
+  )
+  entry_points <- list(
+    load = function(dir) find_installed_runtime(dir),
+    install = function(dir) suppressMessages(onnx_install(dir = dir, url = write_tar(official_entries())))
+  )
+  for (name in names(cases)) {
+    for (entry in names(entry_points)) {
+      label <- paste(name, entry)
+      dir <- withr::local_tempdir()
+      cases[[name]]$setup(dir)
+      before <- list.files(dir, all.files = TRUE, no.. = TRUE)
+      entry_points[[entry]](dir)
+      after <- setdiff(list.files(dir, all.files = TRUE, no.. = TRUE), if (entry == "install") "1.30.0")
+      expect_setequal(after, if (isTRUE(cases[[name]]$kept)) before else cases[[name]]$after)
+      if ("1.29.0" %in% after) {
+        expect_equal(list.files(file.path(dir, "1.29.0")), "libonnxruntime.so.1.29.0", label = label)
+      }
+    }
+  }
+})
+
+test_that("an install killed part-way is mended by the next install or load", {
+  skip_if_not(runtime_os() == "linux")
+  old_library <- c(fake_library(), charToRaw("old"))
+  archive <- write_tar(official_entries())
+  installed_with_kill <- function(kill_when) {
+    dir <- withr::local_tempdir(.local_envir = parent.frame())
+    dir.create(file.path(dir, "1.30.0"))
+    writeBin(old_library, file.path(dir, "1.30.0", "libonnxruntime.so.1.30.0"))
+    expr <- bquote({
+      .(kill_when)
+      onnx_install("1.30.0", dir = .(dir), url = .(archive), force = TRUE)
+    })
+    expect_error(callr_quarn(expr, timeout = 60), "R process failed")
+    dir
+  }
+  listing <- function(dir) list.files(dir, all.files = TRUE, no.. = TRUE)
+
+  # Killed once the runtime is staged, before it is moved into place: the old
+  # version stays and the staging folder is left, until the next install sweeps it.
+  dir <- installed_with_kill(quote(trace(
+    "move_into_place", tracer = quote(tools::pskill(Sys.getpid(), tools::SIGKILL)),
+    where = asNamespace("quarn"), print = FALSE
+  )))
+  expect_equal(sort(sub("-.*", "", listing(dir))), c(".quarn", "1.30.0"))
+  expect_message(path <- onnx_install("1.30.0", dir = dir, url = archive, force = TRUE))
+  expect_equal(listing(dir), "1.30.0")
+  expect_equal(readBin(path, "raw", 1000), fake_library())
+
+  # Killed between setting the old version aside and moving the new one in: no
+  # version folder is left, until the next load puts the old one back.
+  dir <- installed_with_kill(quote(trace("file.rename", exit = quote(
+    if (any(grepl(".quarn-replaced-", to, fixed = TRUE))) tools::pskill(Sys.getpid(), tools::SIGKILL)
+  ), print = FALSE)))
+  expect_equal(sort(sub("^(\\.quarn-[a-z]+)-.*", "\\1", listing(dir))), c(".quarn-replaced", ".quarn-staging"))
+  path <- find_installed_runtime(dir)
+  expect_equal(listing(dir), "1.30.0")
+  expect_equal(readBin(path, "raw", 1000), old_library)
+})
