@@ -81,6 +81,15 @@ edit_official <- function(name, f, ...) {
   lapply(official_entries(...), function(e) if (endsWith(e$name, name)) f(e) else e)
 }
 
+# The official zip layout with the library's entry changed, for corrupt archives.
+edit_zip_library <- function(..., method = "deflate") {
+  function(sandbox) {
+    entries <- official_zip_entries(method = method)
+    entries[[4]] <- utils::modifyList(entries[[4]], list(...))
+    write_zip(entries)
+  }
+}
+
 corrupt_file <- function(path, at, bytes = NULL) {
   data <- readBin(path, "raw", file.size(path))
   at <- if (at < 0) length(data) + at + 1 else at
@@ -397,38 +406,13 @@ archive_cases <- list(
   ),
   zip_official = list(archive = function(s) write_zip(official_zip_entries()), expect = "installs"),
   zip_stored = list(archive = function(s) write_zip(official_zip_entries(method = "stored")), expect = "installs"),
-  zip_bad_crc = list(
-    archive = function(s) {
-      entries <- official_zip_entries()
-      entries[[4]]$crc <- 12345
-      write_zip(entries)
-    },
-    expect = "fails its CRC check"
-  ),
+  zip_bad_crc = list(archive = edit_zip_library(crc = 12345), expect = "fails its CRC check"),
   zip_stored_bad_crc = list(
-    archive = function(s) {
-      entries <- official_zip_entries(method = "stored")
-      entries[[4]]$crc <- 12345
-      write_zip(entries)
-    },
+    archive = edit_zip_library(crc = 12345, method = "stored"),
     expect = "fails its CRC check"
   ),
-  zip_wrong_size = list(
-    archive = function(s) {
-      entries <- official_zip_entries()
-      entries[[4]]$size <- 10
-      write_zip(entries)
-    },
-    expect = "fails its CRC check"
-  ),
-  zip_size_beyond_data = list(
-    archive = function(s) {
-      entries <- official_zip_entries()
-      entries[[4]]$size <- 1000
-      write_zip(entries)
-    },
-    expect = "doesn't have the size"
-  ),
+  zip_wrong_size = list(archive = edit_zip_library(size = 10), expect = "fails its CRC check"),
+  zip_size_beyond_data = list(archive = edit_zip_library(size = 1000), expect = "doesn't have the size"),
   zip_corrupt_data = list(
     archive = function(s) {
       path <- write_zip(official_zip_entries(method = "stored"))
@@ -441,11 +425,7 @@ archive_cases <- list(
     expect = "no zip directory"
   ),
   zip_names_disagree = list(
-    archive = function(s) {
-      entries <- official_zip_entries()
-      entries[[4]]$local_name <- "../../target/evil.so"
-      write_zip(entries)
-    },
+    archive = edit_zip_library(local_name = "../../target/evil.so"),
     expect = "can't be extracted"
   ),
   zip_link_named_lib = list(
