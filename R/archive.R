@@ -1,10 +1,13 @@
 # Reading ONNX Runtime release archives
 #
-# quarn reads .tgz, .tar and .zip archives itself, once and front to back, and
-# writes out only the few regular files it needs: the runtime library and the
-# licence and version files beside it. No other program ever reads the archive,
-# so no other reading of an odd header can put a file where quarn did not mean
-# to, and the archive's links, folders and devices never reach the disk.
+# quarn takes from an archive only the few regular files it needs: the runtime
+# library and the licence and version files beside it. Each is written under a
+# name of quarn's own in a private folder, so a member's name never becomes a
+# path, and the archive's links, folders and devices are never written. Tar
+# archives are read here, front to back, in the forms release archives use
+# (ustar and GNU headers, pax `path` and `size`, GNU long names); anything else
+# is refused. Zip archives are read by R's own unzip, one named member at a
+# time.
 #
 # Every problem is raised with refuse_archive(), which onnx_install() turns into
 # a quarn error naming the archive.
@@ -12,12 +15,12 @@
 # Bounds on what an archive may declare. Official archives stay far below them;
 # anything past them is refused before it is read.
 archive_limits <- list(
-  header = 65536, # one pax extended header or GNU long name
+  header = 65536, # one pax header or GNU long name
   records = 1000, # records in one pax header
   members = 100000,
   member = 2^31, # bytes in one member
   total = 2^33, # bytes in all members together
-  candidates = 16, # members written out before the choice is made
+  candidates = 16, # members named like the runtime's files
   notice = 2^24, # LICENSE and ThirdPartyNotices.txt
   version = 256, # VERSION_NUMBER
   trailing = 2^24 # padding after a tar archive's end marker
@@ -32,29 +35,28 @@ refuse_archive <- function(reason) {
   ))
 }
 
-# Reads `archive` and writes the members quarn may want into `staging`. Returns one
-# row per member: its normalised name, its kind ("file", "dir", "symlink",
-# "hardlink" or "other") and the staged copy of a wanted regular file (NA for
-# the rest).
-read_archive <- function(archive, staging) {
+# Reads `archive` and stages the members quarn may want in `staging`, at most
+# `limit` bytes in all. Returns one row per member named like one of the runtime's
+# files: its name, its kind ("file", "dir", "symlink", "hardlink" or "other"), its
+# role and the staged copy of a regular file (NA for the rest).
+read_archive <- function(archive, staging, limit) {
   switch(archive_format(archive),
-    zip = read_zip(archive, staging),
-    gzip = read_tar(gzfile(archive, "rb"), staging),
-    tar = read_tar(file(archive, "rb"), staging)
+    zip = read_zip(archive, staging, limit),
+    gzip = read_tar(gzfile(archive, "rb"), staging, limit),
+    tar = read_tar(file(archive, "rb"), staging, limit)
   )
 }
 
 archive_format <- function(archive) {
-  con <- file(archive, "rb")
-  on.exit(close(con))
-  start <- readBin(con, "raw", 512L)
-  if (length(start) >= 4 && identical(start[1:4], as.raw(c(0x50, 0x4b, 0x03, 0x04)))) {
+  start <- readBin(archive, "raw", 512L)
+  starts_with <- function(bytes) length(start) >= length(bytes) && identical(start[seq_along(bytes)], bytes)
+  if (starts_with(as.raw(c(0x50, 0x4b, 0x03, 0x04)))) {
     return("zip")
   }
-  if (length(start) >= 4 && identical(start[1:4], as.raw(c(0x50, 0x4b, 0x05, 0x06)))) {
+  if (starts_with(as.raw(c(0x50, 0x4b, 0x05, 0x06)))) {
     refuse_archive("It is an empty zip file.")
   }
-  if (length(start) >= 2 && identical(start[1:2], as.raw(c(0x1f, 0x8b)))) {
+  if (starts_with(as.raw(c(0x1f, 0x8b)))) {
     return("gzip")
   }
   if (length(start) == 512 && identical(rawToChar(start[258:262]), "ustar")) {
@@ -88,68 +90,35 @@ member_tops <- function(names, roles) {
   }, "")
 }
 
-# The name other tools would extract a member to: "./" and empty or "."
-# components removed. Used to find members that would meet on disk.
-normalise_member_name <- function(names) {
-  names <- gsub("/+", "/", names, useBytes = TRUE)
-  names <- gsub("(^|/)(\\./)+", "\\1", names, useBytes = TRUE)
-  names <- sub("/\\.?$", "", names, useBytes = TRUE)
-  names
+wanted_members <- function(name = character(), kind = character(), role = character(),
+                           size = numeric(), file = character()) {
+  data.frame(name = name, kind = kind, role = role, size = size, file = file, stringsAsFactors = FALSE)
 }
 
-# Growing the member table one row at a time without copying it each time.
-member_table <- function() {
-  rows <- new.env(parent = emptyenv())
-  rows$n <- 0L
-  rows$name <- rows$kind <- rows$role <- rows$file <- character(64)
-  rows$add <- function(name, kind, role, file = NA_character_) {
-    rows$n <- rows$n + 1L
-    if (rows$n > archive_limits$members) {
-      refuse_archive(sprintf("It has more than %d members.", archive_limits$members))
-    }
-    if (rows$n > length(rows$name)) {
-      grow <- length(rows$name)
-      rows$name <- c(rows$name, character(grow))
-      rows$kind <- c(rows$kind, character(grow))
-      rows$role <- c(rows$role, character(grow))
-      rows$file <- c(rows$file, character(grow))
-    }
-    rows$name[rows$n] <- name
-    rows$kind[rows$n] <- kind
-    rows$role[rows$n] <- role
-    rows$file[rows$n] <- file
+# A member named like one of the runtime's files, checked before any of its
+# bytes are staged: a name seen before, one candidate too many or bytes past the
+# install's bound would let a small archive fill the disk with copies.
+check_candidate <- function(wanted, name, size, limit) {
+  if (name %in% wanted$name) {
+    refuse_archive(sprintf("It has more than one member named '%s'.", name))
   }
-  rows$staged <- 0L
-  # A file for the next wanted member, within the bound on how many are kept.
-  rows$next_file <- function(staging) {
-    rows$staged <- rows$staged + 1L
-    if (rows$staged > archive_limits$candidates) {
-      refuse_archive("It has too many members named like the runtime's files.")
-    }
-    file.path(staging, sprintf(".member-%d", rows$staged))
+  if (nrow(wanted) >= archive_limits$candidates) {
+    refuse_archive("It has too many members named like the runtime's files.")
   }
-  rows$result <- function() {
-    keep <- seq_len(rows$n)
-    data.frame(
-      name = rows$name[keep], kind = rows$kind[keep], role = rows$role[keep],
-      file = rows$file[keep],
-      stringsAsFactors = FALSE
-    )
+  if (sum(wanted$size) + size > limit) {
+    refuse_archive(sprintf(
+      "Its runtime files add up to more than the %s bytes one install may write (the option `quarn.install_max_bytes`).",
+      format_bytes(limit)
+    ))
   }
-  rows
-}
-
-# The largest size a member with this role may have.
-role_limit <- function(role) {
-  switch(role,
-    library = archive_limits$member,
-    notice = archive_limits$notice,
-    version = archive_limits$version
-  )
 }
 
 check_member_size <- function(name, size, role) {
-  limit <- if (is.na(role)) archive_limits$member else role_limit(role)
+  limit <- switch(if (is.na(role)) "other" else role,
+    notice = archive_limits$notice,
+    version = archive_limits$version,
+    archive_limits$member
+  )
   if (size > limit) {
     refuse_archive(sprintf(
       "Its member '%s' declares %s bytes, more than the %s a release archive needs.",
@@ -173,8 +142,7 @@ read_exactly <- function(con, n) {
 # bounded chunks.
 copy_bytes <- function(from, to, n) {
   while (n > 0) {
-    chunk <- readBin(from, "raw", min(n, chunk_size))
-    if (length(chunk) == 0) refuse_archive("It ends early: it is truncated or corrupt.")
+    chunk <- read_exactly(from, min(n, chunk_size))
     if (!is.null(to)) writeBin(chunk, to)
     n <- n - length(chunk)
   }
@@ -186,22 +154,27 @@ copy_to_file <- function(from, path, n) {
   copy_bytes(from, out, n)
 }
 
+le_number <- function(bytes, at, width) {
+  sum(as.numeric(bytes[at:(at + width - 1L)]) * 256^(seq_len(width) - 1))
+}
+
 # Tar --------------------------------------------------------------------------------
 
-read_tar <- function(con, staging) {
+read_tar <- function(con, staging, limit) {
   on.exit(close(con))
   # A gzip stream that fails its CRC or can't be inflated shows only as a warning.
   withCallingHandlers(
-    read_tar_members(con, staging),
+    read_tar_members(con, staging, limit),
     warning = function(w) {
       refuse_archive(sprintf("Its compressed data is corrupt (%s).", conditionMessage(w)))
     }
   )
 }
 
-read_tar_members <- function(con, staging) {
-  members <- member_table()
-  pending <- list() # what extended headers say about the next member
+read_tar_members <- function(con, staging, limit) {
+  wanted <- wanted_members()
+  pending <- list() # the name and size that extended headers give the next member
+  members <- 0
   total <- 0
   repeat {
     header <- readBin(con, "raw", 512L)
@@ -211,21 +184,27 @@ read_tar_members <- function(con, staging) {
     if (all(header == 0)) break
     format <- tar_header_format(header)
     type <- tar_type(header)
+    size <- tar_number(header[125:136], "size")
 
     if (type %in% c("x", "g", "L", "K")) {
-      size <- tar_number(header[125:136], "size")
-      data <- read_tar_extension(con, type, size)
-      pending <- apply_tar_extension(pending, type, data)
+      data <- read_tar_extension(con, size)
+      # A later header wins. Global pax headers and long link targets name nothing quarn reads.
+      if (type == "L") pending$path <- tar_string(data)
+      if (type == "x") pending <- utils::modifyList(pending, pax_records(data))
       next
     }
 
-    size <- pending$size %||% tar_number(header[125:136], "size")
+    members <- members + 1
+    if (members > archive_limits$members) {
+      refuse_archive(sprintf("It has more than %d members.", archive_limits$members))
+    }
+    size <- pending$size %||% size
     name <- pending$path %||% tar_header_name(header, format)
+    pending <- list()
     kind <- tar_kind(type, name)
     if (kind != "file" && size > 0) {
       refuse_archive(sprintf("Its member '%s' is a %s that declares data.", name, kind))
     }
-    name <- normalise_member_name(name)
     role <- member_roles(name)
     check_member_size(name, size, role)
     total <- total + size
@@ -234,21 +213,19 @@ read_tar_members <- function(con, staging) {
     }
 
     file <- NA_character_
-    if (kind == "file" && !is.na(role)) {
-      file <- members$next_file(staging)
-      copy_to_file(con, file, size)
-    } else {
-      copy_bytes(con, NULL, size)
+    if (!is.na(role)) {
+      check_candidate(wanted, name, size, limit)
+      if (kind == "file") file <- file.path(staging, sprintf(".member-%d", nrow(wanted) + 1L))
+      wanted <- rbind(wanted, wanted_members(name, kind, role, size, file))
     }
+    if (is.na(file)) copy_bytes(con, NULL, size) else copy_to_file(con, file, size)
     copy_bytes(con, NULL, tar_padding(size))
-    members$add(name, kind, role, file)
-    pending <- list()
   }
   if (length(pending) > 0) {
     refuse_archive("It ends with an extended header that belongs to no member.")
   }
   read_tar_trailer(con)
-  members$result()
+  wanted
 }
 
 tar_padding <- function(size) (512 - size %% 512) %% 512
@@ -278,22 +255,16 @@ tar_type <- function(header) {
   if (header[157] == 0) "0" else rawToChar(header[157])
 }
 
+tar_kinds <- c(
+  "0" = "file", "7" = "file", "1" = "hardlink", "2" = "symlink", "5" = "dir",
+  "3" = "other", "4" = "other", "6" = "other"
+)
+
 tar_kind <- function(type, name) {
-  kind <- switch(type,
-    "0" = ,
-    "7" = "file",
-    "1" = "hardlink",
-    "2" = "symlink",
-    "5" = "dir",
-    "3" = ,
-    "4" = ,
-    "6" = "other",
-    NA_character_
-  )
-  if (is.na(kind)) {
+  if (!type %in% names(tar_kinds)) {
     refuse_archive(sprintf("Its member '%s' has the tar type '%s', which quarn doesn't read.", name, type))
   }
-  kind
+  tar_kinds[[type]]
 }
 
 tar_header_name <- function(header, format) {
@@ -328,7 +299,7 @@ tar_number <- function(bytes, what) {
   sum(digits * 8^(rev(seq_along(digits)) - 1))
 }
 
-read_tar_extension <- function(con, type, size) {
+read_tar_extension <- function(con, size) {
   if (size > archive_limits$header) {
     refuse_archive(sprintf(
       "It has an extended header of %s bytes; quarn reads at most %s.",
@@ -340,68 +311,34 @@ read_tar_extension <- function(con, type, size) {
   data
 }
 
-# Extended headers name the next member (pax "x" records, GNU "L" and "K") or set
-# defaults for all that follow (pax "g"). Where tools differ on which of two
-# sources wins, the archive is refused rather than read one way.
-apply_tar_extension <- function(pending, type, data) {
-  if (type == "L" || type == "K") {
-    key <- if (type == "L") "path" else "linkpath"
-    if (!is.null(pending[[key]])) refuse_archive("It gives one member two long names.")
-    pending[[key]] <- tar_string(data)
-    return(pending)
-  }
-  records <- pax_records(data)
-  if (type == "g") {
-    if (any(c("path", "linkpath", "size") %in% names(records))) {
-      refuse_archive("It has a global pax header that sets a name, link or size for every member.")
-    }
-    return(pending)
-  }
-  if (isTRUE(pending$pax)) refuse_archive("It gives one member two pax headers.")
-  pending$pax <- TRUE
-  for (key in intersect(c("path", "linkpath"), names(records))) {
-    if (!is.null(pending[[key]])) refuse_archive("It gives one member two long names.")
-    pending[[key]] <- records[[key]]
-  }
-  if (!is.null(records$size)) {
-    if (!grepl("^[0-9]{1,19}$", records$size)) refuse_archive("One of its pax headers has an unreadable size.")
-    pending$size <- as.numeric(records$size)
-  }
-  pending
-}
-
-# pax records, "<length> <key>=<value>\n", where the length counts bytes. Only the
-# keys quarn uses are kept; sparse files, which it doesn't read, are refused.
+# The `path` and `size` of pax records, "<length> <key>=<value>\n", where the
+# length counts bytes; other keys change nothing quarn reads. Sparse files, whose
+# data isn't the file's bytes, are refused.
 pax_records <- function(data) {
   malformed <- function() refuse_archive("It has a malformed pax header.")
   records <- list()
-  n <- length(data)
   pos <- 1L
   count <- 0L
-  while (pos <= n) {
+  while (pos <= length(data)) {
     count <- count + 1L
     if (count > archive_limits$records) {
       refuse_archive(sprintf("It has a pax header of more than %d records.", archive_limits$records))
     }
-    window <- data[pos:min(n, pos + 20L)]
-    space <- match(as.raw(0x20), window)
-    if (is.na(space) || space < 2L) malformed()
-    digits <- window[seq_len(space - 1L)]
-    if (any(digits < as.raw(0x30) | digits > as.raw(0x39))) malformed()
-    length <- as.numeric(rawToChar(digits))
-    end <- pos + length - 1
-    if (length < space + 2L || end > n || data[end] != as.raw(0x0a)) malformed()
+    space <- match(as.raw(0x20), data[pos:min(length(data), pos + 20L)], nomatch = 0L)
+    digits <- data[pos - 1L + seq_len(max(0L, space - 1L))]
+    if (length(digits) == 0 || any(digits < as.raw(0x30) | digits > as.raw(0x39))) malformed()
+    end <- pos + as.numeric(rawToChar(digits)) - 1
+    if (end < pos + space + 1L || end > length(data) || data[end] != as.raw(0x0a)) malformed()
     body <- data[(pos + space):(end - 1)]
     equals <- match(as.raw(0x3d), body)
     if (is.na(equals) || equals < 2L || any(body == 0)) malformed()
     key <- rawToChar(body[seq_len(equals - 1L)])
-    if (startsWith(key, "GNU.sparse")) {
-      refuse_archive("It holds a sparse file, which quarn doesn't read.")
-    }
-    if (key %in% c("path", "linkpath", "size")) {
-      if (!is.null(records[[key]])) refuse_archive(sprintf("One of its pax headers sets '%s' twice.", key))
-      value <- body[-seq_len(equals)]
-      records[[key]] <- if (length(value)) rawToChar(value) else ""
+    value <- rawToChar(body[-seq_len(equals)])
+    if (startsWith(key, "GNU.sparse")) refuse_archive("It holds a sparse file, which quarn doesn't read.")
+    if (key == "path") records$path <- value
+    if (key == "size") {
+      if (!grepl("^[0-9]{1,19}$", value)) refuse_archive("One of its pax headers has an unreadable size.")
+      records$size <- as.numeric(value)
     }
     pos <- end + 1
   }
@@ -422,224 +359,128 @@ read_tar_trailer <- function(con) {
 
 # Zip ----------------------------------------------------------------------------------
 
-read_zip <- function(archive, staging) {
+# R's unzip lists the members and extracts each wanted one by its exact name into
+# a folder of its own, without its path. R's internal unzip writes every member as
+# a regular file (a link's target becomes its content) but doesn't compare what it
+# extracts with the CRC-32 the zip directory records, so quarn does.
+read_zip <- function(archive, staging, limit) {
+  listing <- tryCatch(
+    utils::unzip(archive, list = TRUE),
+    error = function(e) NULL,
+    warning = function(w) NULL
+  )
+  if (is.null(listing)) refuse_archive("It has no zip directory quarn can read: it is truncated or corrupt.")
+  if (nrow(listing) > archive_limits$members) {
+    refuse_archive(sprintf("It has more than %d members.", archive_limits$members))
+  }
+  roles <- member_roles(listing$Name)
+  wanted <- wanted_members()
+  # R's unzip writes no more of a member than the size the directory records.
+  for (i in which(!is.na(roles))) {
+    check_member_size(listing$Name[i], listing$Length[i], roles[i])
+    check_candidate(wanted, listing$Name[i], listing$Length[i], limit)
+    wanted <- rbind(wanted, wanted_members(listing$Name[i], "file", roles[i], listing$Length[i], NA_character_))
+  }
+  if (nrow(wanted) == 0) {
+    return(wanted)
+  }
+  crcs <- zip_crcs(archive, listing$Name)
+  for (i in seq_len(nrow(wanted))) {
+    at <- match(wanted$name[i], listing$Name)
+    wanted$file[i] <- extract_zip_member(archive, wanted$name[i], listing$Length[at], crcs[at],
+                                         file.path(staging, sprintf(".member-%d", i)))
+  }
+  wanted
+}
+
+extract_zip_member <- function(archive, name, size, crc, folder) {
+  dir.create(folder)
+  suppressWarnings(tryCatch(
+    utils::unzip(archive, files = name, exdir = folder, junkpaths = TRUE, unzip = "internal"),
+    error = function(e) NULL
+  ))
+  path <- file.path(folder, basename(name))
+  extracted <- list.files(folder, all.files = TRUE, no.. = TRUE, full.names = TRUE)
+  if (!identical(extracted, path) || dir.exists(path) || is_symlink(path)) {
+    refuse_archive(sprintf("Its member '%s' can't be extracted: the archive is corrupt.", name))
+  }
+  if (file.size(path) != size) {
+    refuse_archive(sprintf("Its member '%s' doesn't have the size its zip directory records.", name))
+  }
+  if (file_crc32(path, tempfile(".crc-", tmpdir = folder)) != crc) {
+    refuse_archive(sprintf("Its member '%s' fails its CRC check: the archive is corrupt.", name))
+  }
+  path
+}
+
+# The CRC-32 of each member in the zip directory, which must list the members that
+# R's unzip lists.
+zip_crcs <- function(archive, names) {
+  corrupt <- function() refuse_archive("Its zip directory is corrupt.")
   con <- file(archive, "rb")
   on.exit(close(con))
   size <- file.size(archive)
-  end <- zip_end_record(con, size)
-  entries <- zip_central_directory(con, end, size)
-  members <- member_table()
-  for (i in seq_len(nrow(entries))) {
-    name <- normalise_member_name(entries$name[i])
-    role <- member_roles(name)
-    kind <- entries$kind[i]
-    file <- NA_character_
-    if (kind == "file" && !is.na(role)) {
-      check_member_size(name, entries$size[i], role)
-      file <- members$next_file(staging)
-      extract_zip_member(con, entries[i, ], end$cd_offset, file, staging)
+  seek(con, size - min(size, 22 + 65535))
+  end <- read_exactly(con, min(size, 22 + 65535))
+  at <- utils::tail(grepRaw(as.raw(c(0x50, 0x4b, 0x05, 0x06)), end, fixed = TRUE, all = TRUE), 1)
+  if (length(at) == 0 || at + 21L > length(end)) corrupt()
+  entries <- le_number(end, at + 10L, 2L)
+  cd_size <- le_number(end, at + 12L, 4L)
+  cd_offset <- le_number(end, at + 16L, 4L)
+  if (entries == 0xFFFF || cd_offset == 0xFFFFFFFF) {
+    refuse_archive("It is a ZIP64 archive, which quarn doesn't read.")
+  }
+  if (entries != length(names) || cd_size > size) corrupt()
+  seek(con, cd_offset)
+  cd <- read_exactly(con, cd_size)
+  crcs <- numeric(entries)
+  pos <- 1L
+  for (i in seq_len(entries)) {
+    if (pos + 45L > length(cd) || !identical(cd[pos:(pos + 3L)], as.raw(c(0x50, 0x4b, 0x01, 0x02)))) corrupt()
+    name_length <- le_number(cd, pos + 28L, 2L)
+    next_pos <- pos + 46L + name_length + le_number(cd, pos + 30L, 2L) + le_number(cd, pos + 32L, 2L)
+    if (next_pos - 1L > length(cd) ||
+      !identical(cd[pos + 45L + seq_len(name_length)], charToRaw(names[i]))) {
+      corrupt()
     }
-    members$add(name, kind, role, file)
+    crcs[i] <- le_number(cd, pos + 16L, 4L)
+    pos <- next_pos
   }
-  members$result()
+  crcs
 }
 
-le_number <- function(bytes, at, width) {
-  sum(as.numeric(bytes[at:(at + width - 1L)]) * 256^(seq_len(width) - 1))
-}
-
-read_at <- function(con, where, n) {
-  seek(con, where)
-  read_exactly(con, n)
-}
-
-# The end-of-central-directory record: the last one whose comment ends the file.
-zip_end_record <- function(con, size) {
-  tail_size <- min(size, 22 + 65535)
-  tail <- read_at(con, size - tail_size, tail_size)
-  signature <- as.raw(c(0x50, 0x4b, 0x05, 0x06))
-  starts <- which(tail[seq_len(max(0, tail_size - 21))] == signature[1])
-  for (at in rev(starts)) {
-    if (identical(tail[at:(at + 3L)], signature) &&
-      at + 21 + le_number(tail, at + 20L, 2L) == tail_size) {
-      record <- tail[at:(at + 21L)]
-      end <- list(
-        offset = size - tail_size + at - 1,
-        disk = le_number(record, 5L, 2L), cd_disk = le_number(record, 7L, 2L),
-        disk_entries = le_number(record, 9L, 2L), entries = le_number(record, 11L, 2L),
-        cd_size = le_number(record, 13L, 4L), cd_offset = le_number(record, 17L, 4L)
-      )
-      zip64_locator <- at > 20 && identical(tail[(at - 20L):(at - 17L)], as.raw(c(0x50, 0x4b, 0x06, 0x07)))
-      if (zip64_locator || end$entries == 0xFFFF || end$cd_size == 0xFFFFFFFF || end$cd_offset == 0xFFFFFFFF) {
-        refuse_archive("It is a ZIP64 archive, which quarn doesn't read.")
-      }
-      if (end$disk != 0 || end$cd_disk != 0 || end$disk_entries != end$entries) {
-        refuse_archive("It is one part of a split zip archive.")
-      }
-      if (end$cd_offset + end$cd_size > end$offset) {
-        refuse_archive("Its zip directory lies outside the file: it is corrupt.")
-      }
-      return(end)
-    }
-  }
-  refuse_archive("It has no zip directory: it is truncated or not a zip file.")
-}
-
-zip_central_directory <- function(con, end, size) {
-  if (end$entries > archive_limits$members) {
-    refuse_archive(sprintf("It has more than %d members.", archive_limits$members))
-  }
-  cd <- read_at(con, end$cd_offset, end$cd_size)
-  n <- end$entries
-  out <- data.frame(
-    name = character(n), kind = character(n), flags = numeric(n), method = numeric(n),
-    crc = numeric(n), compressed = numeric(n), size = numeric(n), offset = numeric(n),
-    stringsAsFactors = FALSE
-  )
-  at <- 1L
-  for (i in seq_len(n)) {
-    if (at + 45L > length(cd) || !identical(cd[at:(at + 3L)], as.raw(c(0x50, 0x4b, 0x01, 0x02)))) {
-      refuse_archive("Its zip directory is corrupt.")
-    }
-    name_length <- le_number(cd, at + 28L, 2L)
-    skip <- name_length + le_number(cd, at + 30L, 2L) + le_number(cd, at + 32L, 2L)
-    if (at + 45L + skip > length(cd)) refuse_archive("Its zip directory is corrupt.")
-    name_bytes <- cd[at + 46L + seq_len(name_length) - 1L]
-    if (name_length == 0 || any(name_bytes == 0)) refuse_archive("Its zip directory has a member without a proper name.")
-    out$name[i] <- rawToChar(name_bytes)
-    out$flags[i] <- le_number(cd, at + 8L, 2L)
-    out$method[i] <- le_number(cd, at + 10L, 2L)
-    out$crc[i] <- le_number(cd, at + 16L, 4L)
-    out$compressed[i] <- le_number(cd, at + 20L, 4L)
-    out$size[i] <- le_number(cd, at + 24L, 4L)
-    out$offset[i] <- le_number(cd, at + 42L, 4L)
-    out$kind[i] <- zip_kind(out$name[i], host = as.integer(cd[at + 5L]), attributes = le_number(cd, at + 38L, 4L))
-    if (any(c(out$compressed[i], out$size[i], out$offset[i]) == 0xFFFFFFFF)) {
-      refuse_archive("It is a ZIP64 archive, which quarn doesn't read.")
-    }
-    at <- at + 46L + skip
-  }
-  out
-}
-
-# Unix hosts keep the file type in the high half of the external attributes.
-zip_kind <- function(name, host, attributes) {
-  if (endsWith(name, "/")) {
-    return("dir")
-  }
-  if (host != 3) {
-    return(if (bitwAnd(as.integer(attributes %% 256), 0x10L) != 0) "dir" else "file")
-  }
-  switch(as.character((attributes %/% 65536) %/% 4096),
-    "0" = ,
-    "8" = "file",
-    "10" = "symlink",
-    "4" = "dir",
-    "other"
-  )
-}
-
-# Writes a member's bytes, checked against the CRC-32 and size the directory
-# records. The member's data is framed as a gzip stream (stored members as
-# uncompressed deflate blocks) so that R's own inflater verifies the CRC.
-extract_zip_member <- function(con, entry, directory_offset, path, staging) {
-  if (bitwAnd(as.integer(entry$flags), 1L) != 0) {
-    refuse_archive(sprintf("Its member '%s' is encrypted.", entry$name))
-  }
-  if (!entry$method %in% c(0, 8)) {
-    refuse_archive(sprintf("Its member '%s' is compressed with method %d, which quarn doesn't read.", entry$name, entry$method))
-  }
-  local <- read_at(con, entry$offset, 30)
-  name_length <- le_number(local, 27L, 2L)
-  data_start <- entry$offset + 30 + name_length + le_number(local, 29L, 2L)
-  local_name <- if (name_length > 0) read_at(con, entry$offset + 30, name_length) else raw()
-  if (!identical(local[1:4], as.raw(c(0x50, 0x4b, 0x03, 0x04))) ||
-    !identical(local_name, charToRaw(entry$name)) ||
-    le_number(local, 9L, 2L) != entry$method) {
-    refuse_archive(sprintf("Its member '%s' has a local header that disagrees with its zip directory.", entry$name))
-  }
-  if (data_start + entry$compressed > directory_offset ||
-    (entry$method == 0 && entry$compressed != entry$size)) {
-    refuse_archive(sprintf("Its member '%s' has sizes that don't fit the file.", entry$name))
-  }
-
-  framed <- tempfile(".member-", tmpdir = staging, fileext = ".gz")
-  on.exit(unlink(framed), add = TRUE)
-  out <- file(framed, "wb")
-  writeBin(as.raw(c(0x1f, 0x8b, 0x08, 0, 0, 0, 0, 0, 0, 0xff)), out)
-  seek(con, data_start)
-  if (entry$method == 8) {
-    copy_bytes(con, out, entry$compressed)
-  } else {
-    write_stored_blocks(con, out, entry$size)
-  }
-  writeBin(c(le_bytes(entry$crc, 4), le_bytes(entry$size %% 2^32, 4)), out)
-  close(out)
-  inflate_checked(framed, path, entry$size, entry$name)
-}
-
-le_bytes <- function(value, width) {
-  as.raw((value %/% 256^(seq_len(width) - 1)) %% 256)
-}
-
-# Deflate's uncompressed blocks carry at most 65535 bytes each.
-write_stored_blocks <- function(from, to, n) {
+# zlib computes the CRC-32 of what it compresses and writes it at the end of a gzip
+# stream; level 0 only stores the data, so this costs little more than a copy.
+file_crc32 <- function(path, scratch) {
+  on.exit(unlink(scratch))
+  input <- file(path, "rb")
+  output <- gzfile(scratch, "wb", compression = 0)
   repeat {
-    block <- min(n, 65535)
-    last <- block == n
-    writeBin(c(as.raw(if (last) 1 else 0), le_bytes(block, 2), le_bytes(65535 - block, 2)), to)
-    copy_bytes(from, to, block)
-    n <- n - block
-    if (last) break
+    chunk <- readBin(input, "raw", chunk_size)
+    if (length(chunk) == 0) break
+    writeBin(chunk, output)
   }
-}
-
-inflate_checked <- function(framed, path, size, name) {
-  corrupt <- function(...) {
-    refuse_archive(sprintf("Its member '%s' fails its CRC check: the archive is corrupt.", name))
-  }
-  input <- gzfile(framed, "rb")
-  on.exit(close(input))
-  output <- file(path, "wb")
-  on.exit(close(output), add = TRUE)
-  written <- 0
-  # Reading on to the end of the stream is what makes R compare the CRC.
-  withCallingHandlers(
-    repeat {
-      chunk <- readBin(input, "raw", chunk_size)
-      if (length(chunk) == 0) break
-      written <- written + length(chunk)
-      if (written > size) break
-      writeBin(chunk, output)
-    },
-    warning = corrupt
-  )
-  if (written != size) {
-    refuse_archive(sprintf("Its member '%s' doesn't have the size its zip directory records.", name))
-  }
+  close(input)
+  close(output)
+  trailer <- file(scratch, "rb")
+  seek(trailer, file.size(scratch) - 8)
+  crc <- le_number(readBin(trailer, "raw", 4L), 1L, 4L)
+  close(trailer)
+  crc
 }
 
 # Choosing the runtime's files ----------------------------------------------------------
 
-# The library and the notices beside it, as rows of the member table with their
-# staged copies. Refuses archives where two members would meet on disk or the
-# chosen files lie below a link, which other tools would follow.
-choose_runtime_members <- function(members) {
-  wanted <- members[!is.na(members$role), , drop = FALSE]
+# The library and the notices beside it, as rows of the wanted members with their
+# staged copies.
+choose_runtime_members <- function(wanted) {
   wanted$top <- member_tops(wanted$name, wanted$role)
-
-  keys <- tolower(members$name)
-  repeated <- wanted$name[tolower(wanted$name) %in% keys[duplicated(keys)]]
-  if (length(repeated) > 0) {
-    refuse_archive(sprintf("It has more than one member named '%s'.", repeated[1]))
-  }
-
   libraries <- wanted[wanted$role == "library" & wanted$kind == "file", , drop = FALSE]
   if (nrow(libraries) == 0) {
-    not_files <- wanted$name[wanted$role == "library"]
+    not_files <- wanted[wanted$role == "library", , drop = FALSE]
     refuse_archive(paste0(
       "It holds no ONNX Runtime library file",
-      if (length(not_files)) sprintf(" ('%s' is a %s).", not_files[1], wanted$kind[wanted$role == "library"][1]) else "."
+      if (nrow(not_files)) sprintf(" ('%s' is a %s).", not_files$name[1], not_files$kind[1]) else "."
     ))
   }
   if (length(unique(libraries$top)) > 1) {
@@ -650,16 +491,6 @@ choose_runtime_members <- function(members) {
   }
   # The real file of the official layout is the one with the version in its name.
   library <- libraries[order(-nchar(libraries$name))[1], , drop = FALSE]
-  top <- library$top
-  notices <- wanted[wanted$role != "library" & wanted$kind == "file" & wanted$top == top, , drop = FALSE]
-
-  folders <- if (nzchar(top)) c(top, paste0(top, "/lib")) else "lib"
-  below_link <- members$kind != "dir" & tolower(members$name) %in% tolower(folders)
-  if (any(below_link)) {
-    refuse_archive(sprintf(
-      "Its member '%s' is a %s, not a folder, and the runtime's files lie below it.",
-      members$name[below_link][1], members$kind[below_link][1]
-    ))
-  }
+  notices <- wanted[wanted$role != "library" & wanted$kind == "file" & wanted$top == library$top, , drop = FALSE]
   list(library = library, notices = notices)
 }

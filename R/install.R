@@ -5,15 +5,21 @@
 #' into `dir`, where [onnx_load()] finds it. Release archives exist for Linux
 #' (x86-64 and ARM64), macOS (ARM64) and Windows (x86-64).
 #'
-#' quarn reads the archive itself and takes only what it needs from it: the
-#' shared library from its `lib/` folder and the `LICENSE`,
-#' `ThirdPartyNotices.txt` and `VERSION_NUMBER` files beside it. Nothing else
-#' in the archive, links and folders included, is ever written to disk. The
-#' library must be one for this platform, and the archive's version (from
-#' `VERSION_NUMBER`, the library's file name or the archive's top folder) must
-#' be `version`. The runtime is put together in a hidden folder inside `dir`
-#' and moved into place in one step, so a failed install leaves `dir` as it
-#' was.
+#' quarn reads the archive itself (zip files with R's own unzip) and takes
+#' only what it needs from it: the shared library from its `lib/` folder and
+#' the `LICENSE`, `ThirdPartyNotices.txt` and `VERSION_NUMBER` files beside
+#' it. Nothing else in the archive, links and folders included, is ever
+#' written to disk, and what is written may add up to at most
+#' `getOption("quarn.install_max_bytes")` bytes, 4 GiB unless set: far more
+#' than any release needs, GPU builds included. The library must be one for
+#' this platform, and the archive's version (from `VERSION_NUMBER`, the
+#' library's file name or the archive's top folder) must be `version`.
+#'
+#' The runtime is put together in a hidden folder inside `dir` and moved into
+#' place in one step, so a failed install leaves `dir` as it was. An install
+#' that is killed part-way may leave its hidden folders behind; the next
+#' `onnx_install()` or [onnx_load()] deletes them once their process is gone,
+#' and puts back a version folder that `force = TRUE` had moved aside.
 #'
 #' When `version` is already installed in `dir` and `url` is `NULL`, nothing is
 #' downloaded. An existing `dir/<version>` is never replaced unless
@@ -21,7 +27,9 @@
 #'
 #' @param version The ONNX Runtime version to install, such as `"1.30.0"`.
 #'   quarn needs 1.25 or newer. When `url` is given and `version` is not, the
-#'   version the archive holds is installed.
+#'   version the archive holds is installed; if the archive names none, the
+#'   version the Linux library declares for its symbols is taken, and
+#'   otherwise `version` must be given.
 #' @param dir The folder to install into. Each version goes into a folder of
 #'   its own, `dir/<version>`. The default is the folder [onnx_load()] looks in.
 #' @param url Where to get the archive instead: the URL of a mirror, or the path
@@ -43,11 +51,13 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
   check_string(dir)
   check_optional_string(url)
   check_flag(force)
+  limit <- install_max_bytes(call = call)
   # With an archive of their own, users who name no version take the archive's.
   wanted <- if (missing(version) && !is.null(url)) NULL else version
   if (!is.null(wanted)) check_supported_version(wanted, call = call)
   dir <- path.expand(dir)
   check_install_dir(dir, call = call)
+  recover_install_dir(dir)
 
   if (is.null(url)) {
     installed <- find_library_in(file.path(dir, version), version)
@@ -64,7 +74,7 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
   if (!is_local_path(url)) on.exit(unlink(archive), add = TRUE)
 
   created <- create_install_dir(dir, call = call)
-  staging <- tempfile(".quarn-staging-", tmpdir = dir)
+  staging <- work_folder(dir, "staging")
   done <- FALSE
   on.exit(
     {
@@ -77,10 +87,8 @@ onnx_install <- function(version = "1.30.0", dir = tools::R_user_dir("quarn", "d
     abort_install_dir(sprintf("Can't create a folder in '%s'.", dir), call = call)
   }
 
-  staged <- stage_runtime(archive, staging, url, call = call)
-  check_archive_version(staged$version, wanted, url, call = call)
-  # An archive that names no version is taken to be the one asked for.
-  if (is.na(staged$version)) staged$version <- version
+  staged <- stage_runtime(archive, staging, url, limit, call = call)
+  staged$version <- check_archive_version(staged, wanted, url, call = call)
   finish_staging(staging, staged, call = call)
   path <- move_into_place(staging, dir, staged$version, force, call = call)
   done <- TRUE
@@ -299,11 +307,26 @@ check_destination <- function(dir, version, force, call = NULL) {
   }
 }
 
+install_max_bytes <- function(call = NULL) {
+  limit <- getOption("quarn.install_max_bytes", 2^32)
+  if (!is.numeric(limit) || length(limit) != 1 || is.na(limit) || limit <= 0) {
+    quarn_abort(
+      c(
+        sprintf("The option `quarn.install_max_bytes` must be a positive number of bytes, not %s.", describe_type(limit)),
+        i = "Set it with `options(quarn.install_max_bytes = 8e9)`, or unset it for the default of 4 GiB."
+      ),
+      call = call,
+      class = "quarn_error_argument"
+    )
+  }
+  limit
+}
+
 # Staging ----------------------------------------------------------------------------
 
 # Reads the archive into `staging` and picks the runtime's files. Returns the
 # chosen members and the version they carry.
-stage_runtime <- function(archive, staging, url, call = NULL) {
+stage_runtime <- function(archive, staging, url, limit, call = NULL) {
   abort_archive <- function(e) {
     quarn_abort(
       c(
@@ -317,7 +340,7 @@ stage_runtime <- function(archive, staging, url, call = NULL) {
   }
   tryCatch(
     {
-      members <- read_archive(archive, staging)
+      members <- read_archive(archive, staging, limit)
       chosen <- choose_runtime_members(members)
       check_library_format(chosen$library)
       list(
@@ -363,7 +386,10 @@ extract_version <- function(text, pattern) {
   if (length(match) > 1) match[[length(match)]] else NA_character_
 }
 
-check_archive_version <- function(found, wanted, url, call = NULL) {
+# The version to install: the one the archive names, which must be the one asked
+# for. An archive that names none holds the version asked for, or else the one its
+# library declares; a runtime is never labelled with a default.
+check_archive_version <- function(staged, wanted, url, call = NULL) {
   abort_version <- function(message, hint) {
     quarn_abort(
       c(message, i = hint),
@@ -371,8 +397,16 @@ check_archive_version <- function(found, wanted, url, call = NULL) {
       class = c("quarn_error_version", "quarn_error_install")
     )
   }
+  found <- staged$version
+  if (is.na(found) && !is.null(wanted)) {
+    return(wanted)
+  }
+  if (is.na(found)) found <- library_symbol_version(staged$library$file)
   if (is.na(found)) {
-    return(invisible())
+    abort_version(
+      sprintf("The archive '%s' doesn't say which version of ONNX Runtime it holds.", url),
+      "Nothing was installed. Give `version`, the version the archive holds."
+    )
   }
   if (!is.null(wanted) && !identical(found, wanted)) {
     abort_version(
@@ -382,6 +416,18 @@ check_archive_version <- function(found, wanted, url, call = NULL) {
   }
   # A version asked for was checked before the download.
   if (is.null(wanted)) check_supported_version(found, call = call)
+  found
+}
+
+# The version in the name of the one symbol version ONNX Runtime's Linux library
+# defines ("VERS_1.30.0"), which lies in its dynamic string table near the start
+# of the file; NA where there is no single such name, as in macOS and Windows
+# libraries.
+library_symbol_version <- function(path) {
+  bytes <- readBin(path, "raw", 2^22)
+  found <- grepRaw("VERS_[0-9]+\\.[0-9]+\\.[0-9]+", bytes, all = TRUE, value = TRUE)
+  versions <- unique(vapply(found, function(x) substring(rawToChar(x), 6), ""))
+  if (length(versions) == 1) versions else NA_character_
 }
 
 # The platform's shared library format, checked from the file's first bytes: ELF
@@ -487,7 +533,7 @@ finish_staging <- function(staging, staged, os = runtime_os(), call = NULL) {
   if (!all(file.rename(kept, file.path(staging, names)))) {
     abort_install_dir(sprintf("Can't rename the runtime's files in '%s'.", staging), call = call)
   }
-  unlink(list.files(staging, pattern = "^\\.member-", all.files = TRUE, full.names = TRUE))
+  unlink(list.files(staging, pattern = "^\\.member-", all.files = TRUE, full.names = TRUE), recursive = TRUE)
   links <- switch(os,
     windows = character(),
     macos = c(libonnxruntime.dylib = library),
@@ -502,13 +548,16 @@ finish_staging <- function(staging, staged, os = runtime_os(), call = NULL) {
 }
 
 # Renames the staged folder to `dir/<version>` in one step. A folder it replaces
-# is set aside first and deleted only once the new one is in place.
+# is set aside first and deleted only once the new one is in place. Swapping the
+# two in one step (renameat2() with RENAME_EXCHANGE on Linux) needs a system call R
+# doesn't offer, so a process killed between the two renames leaves the old folder
+# aside, and recover_install_dir() puts it back.
 move_into_place <- function(staging, dir, version, force, call = NULL) {
   destination <- file.path(dir, version)
   check_destination(dir, version, force, call = call)
   old <- NULL
   if (path_exists(destination)) {
-    old <- tempfile(".quarn-replaced-", tmpdir = dir)
+    old <- work_folder(dir, "replaced", version)
     if (!file.rename(destination, old)) {
       abort_install_dir(sprintf("Can't move '%s' aside to replace it.", destination), call = call)
     }
@@ -519,4 +568,50 @@ move_into_place <- function(staging, dir, version, force, call = NULL) {
   }
   if (!is.null(old)) unlink(old, recursive = TRUE)
   find_library_in(destination, version)
+}
+
+# Recovering from killed installs --------------------------------------------------------
+
+# A hidden folder an install works in, named for the process that owns it (and, for
+# a version folder set aside, the version), so that once that process is gone
+# recover_install_dir() can tell what was left behind.
+work_folder <- function(dir, kind, version = NULL) {
+  owner <- sprintf("%s-%d-", this_host(), Sys.getpid())
+  tempfile(paste0(".quarn-", kind, "-", if (!is.null(version)) paste0(version, "-"), owner), tmpdir = dir)
+}
+
+this_host <- function() {
+  gsub("[^A-Za-z0-9.-]", "_", Sys.info()[["nodename"]])
+}
+
+work_folder_pattern <- "^\\.quarn-(staging|replaced-([0-9]+(\\.[0-9]+)+))-(.+)-([0-9]+)-[0-9a-f]+$"
+
+# Mends what installs killed part-way left in `dir`: a version folder set aside by
+# `force = TRUE` goes back if nothing took its place, and the other hidden folders
+# of processes that are gone are deleted. Folders of a process that may still run
+# (on this machine, or any on another one sharing `dir`) are left alone.
+recover_install_dir <- function(dir) {
+  entries <- list.files(dir, pattern = "^\\.quarn-(staging|replaced)-", all.files = TRUE)
+  parts <- regmatches(entries, regexec(work_folder_pattern, entries))
+  for (i in seq_along(entries)) {
+    part <- parts[[i]]
+    if (length(part) == 0 || process_may_run(part[5], as.integer(part[6]))) next
+    folder <- file.path(dir, entries[i])
+    version <- part[3]
+    if (nzchar(version) && !path_exists(file.path(dir, version))) {
+      suppressWarnings(file.rename(folder, file.path(dir, version)))
+    } else {
+      unlink(folder, recursive = TRUE)
+    }
+  }
+}
+
+# Whether a process of this id may still run on `host`. Only this machine's
+# processes can be asked; on Windows, tools::pskill() would end the process
+# rather than ask about it.
+process_may_run <- function(host, pid) {
+  if (!identical(host, this_host()) || is.na(pid) || runtime_os() == "windows") {
+    return(TRUE)
+  }
+  isTRUE(tools::pskill(pid, 0L))
 }

@@ -281,8 +281,10 @@ default_install_dir <- function() {
   tools::R_user_dir("quarn", "data")
 }
 
-# The newest version folder under `dir` that holds a library.
+# The newest version folder under `dir` that holds a library, once what a killed
+# install left there is mended.
 find_installed_runtime <- function(dir) {
+  recover_install_dir(dir)
   versions <- list.files(dir)
   versions <- versions[!is.na(numeric_version(versions, strict = FALSE))]
   versions <- versions[order(numeric_version(versions), decreasing = TRUE)]

@@ -14,7 +14,9 @@ onnx_install(
 \arguments{
 \item{version}{The ONNX Runtime version to install, such as \code{"1.30.0"}.
 quarn needs 1.25 or newer. When \code{url} is given and \code{version} is not, the
-version the archive holds is installed.}
+version the archive holds is installed; if the archive names none, the
+version the Linux library declares for its symbols is taken, and
+otherwise \code{version} must be given.}
 
 \item{dir}{The folder to install into. Each version goes into a folder of
 its own, \verb{dir/<version>}. The default is the folder \code{\link[=onnx_load]{onnx_load()}} looks in.}
@@ -37,15 +39,21 @@ into \code{dir}, where \code{\link[=onnx_load]{onnx_load()}} finds it. Release a
 (x86-64 and ARM64), macOS (ARM64) and Windows (x86-64).
 }
 \details{
-quarn reads the archive itself and takes only what it needs from it: the
-shared library from its \verb{lib/} folder and the \code{LICENSE},
-\code{ThirdPartyNotices.txt} and \code{VERSION_NUMBER} files beside it. Nothing else
-in the archive, links and folders included, is ever written to disk. The
-library must be one for this platform, and the archive's version (from
-\code{VERSION_NUMBER}, the library's file name or the archive's top folder) must
-be \code{version}. The runtime is put together in a hidden folder inside \code{dir}
-and moved into place in one step, so a failed install leaves \code{dir} as it
-was.
+quarn reads the archive itself (zip files with R's own unzip) and takes
+only what it needs from it: the shared library from its \verb{lib/} folder and
+the \code{LICENSE}, \code{ThirdPartyNotices.txt} and \code{VERSION_NUMBER} files beside
+it. Nothing else in the archive, links and folders included, is ever
+written to disk, and what is written may add up to at most
+\code{getOption("quarn.install_max_bytes")} bytes, 4 GiB unless set: far more
+than any release needs, GPU builds included. The library must be one for
+this platform, and the archive's version (from \code{VERSION_NUMBER}, the
+library's file name or the archive's top folder) must be \code{version}.
+
+The runtime is put together in a hidden folder inside \code{dir} and moved into
+place in one step, so a failed install leaves \code{dir} as it was. An install
+that is killed part-way may leave its hidden folders behind; the next
+\code{onnx_install()} or \code{\link[=onnx_load]{onnx_load()}} deletes them once their process is gone,
+and puts back a version folder that \code{force = TRUE} had moved aside.
 
 When \code{version} is already installed in \code{dir} and \code{url} is \code{NULL}, nothing is
 downloaded. An existing \verb{dir/<version>} is never replaced unless

@@ -18,17 +18,23 @@ local_install_sandbox <- function(env = parent.frame()) {
   list(root = root, dir = dir, target = file.path(root, "target"))
 }
 
+# The programs R's untar() and unzip() use, by TAR and the `unzip` option: R's own
+# and, where the system has them, tar and unzip. quarn reads alike with all of them.
 extractors <- function() {
-  tar <- Sys.which("tar")
-  c(if (nzchar(tar)) c(gnu_tar = tar), internal = "internal")
+  system <- Sys.which(c("tar", "unzip"))
+  c(
+    if (nzchar(system[["tar"]])) list(system = system),
+    list(internal = c(tar = "internal", unzip = "internal"))
+  )
 }
 
 # Runs onnx_install() on a case's archive and checks what it left behind: on
 # failure nothing at all changed; on success only the new version folder, holding
 # a runtime's files and the genuine library, was added.
 check_archive_case <- function(name, case, extractor) {
-  label <- sprintf("%s (TAR=%s)", name, extractor)
-  withr::local_envvar(TAR = extractor)
+  label <- sprintf("%s (TAR=%s, unzip=%s)", name, extractor[["tar"]], extractor[["unzip"]])
+  withr::local_envvar(TAR = extractor[["tar"]])
+  withr::local_options(c(list(unzip = extractor[["unzip"]]), case$options))
   sandbox <- local_install_sandbox()
   archive <- case$archive(sandbox)
   on.exit(unlink(archive), add = TRUE)
@@ -75,6 +81,15 @@ edit_official <- function(name, f, ...) {
   lapply(official_entries(...), function(e) if (endsWith(e$name, name)) f(e) else e)
 }
 
+# The official zip layout with the library's entry changed, for corrupt archives.
+edit_zip_library <- function(..., method = "deflate") {
+  function(sandbox) {
+    entries <- official_zip_entries(method = method)
+    entries[[4]] <- utils::modifyList(entries[[4]], list(...))
+    write_zip(entries)
+  }
+}
+
 corrupt_file <- function(path, at, bytes = NULL) {
   data <- readBin(path, "raw", file.size(path))
   at <- if (at < 0) length(data) + at + 1 else at
@@ -115,14 +130,14 @@ archive_cases <- list(
       tar_entry(paste0(top, "/lib"), "symlink", link = s$target),
       tar_entry(lib_path, data = fake_library())
     )),
-    expect = "is a symlink, not a folder"
+    expect = "installs"
   ),
   top_is_a_hardlink = list(
     archive = function(s) write_tar(list(
       tar_entry(top, "hardlink", link = "elsewhere"),
       tar_entry(lib_path, data = fake_library())
     )),
-    expect = "is a hardlink, not a folder"
+    expect = "installs"
   ),
   library_is_a_link = list(
     archive = function(s) write_tar(edit_official("so.1.30.0", function(e) {
@@ -149,11 +164,11 @@ archive_cases <- list(
   ),
   pax_global_linkpath = list(
     archive = function(s) write_tar(c(list(pax_entry(linkpath = s$target, global = TRUE)), official_entries())),
-    expect = "global pax header"
+    expect = "installs"
   ),
   pax_global_path = list(
     archive = with_entries(c(list(pax_entry(path = lib_path, global = TRUE)), official_entries())),
-    expect = "global pax header"
+    expect = "installs"
   ),
   pax_global_comment = list(
     archive = with_entries(c(list(pax_entry(comment = "made by a script", global = TRUE)), official_entries())),
@@ -178,7 +193,7 @@ archive_cases <- list(
       list(pax_entry(path = paste0(top, "/lib"), linkpath = s$target), tar_entry("x", "symlink", link = "y")),
       official_entries()[-7]
     )),
-    expect = "is a symlink, not a folder"
+    expect = "installs"
   ),
   pax_size_override = list(
     archive = with_entries(c(
@@ -203,18 +218,18 @@ archive_cases <- list(
       list(gnu_long_name(lib_path), pax_entry(path = paste0(top, "/other")), tar_entry("short", data = fake_library())),
       official_entries()[-8]
     )),
-    expect = "two long names"
+    expect = "no ONNX Runtime library file"
   ),
   pax_path_and_gnu_long_name = list(
     archive = with_entries(c(
       list(pax_entry(path = paste0(top, "/other")), gnu_long_name(lib_path), tar_entry("short", data = fake_library())),
       official_entries()[-8]
     )),
-    expect = "two long names"
+    expect = "installs"
   ),
   two_pax_headers = list(
     archive = with_entries(c(list(pax_entry(mtime = "1"), pax_entry(mtime = "2")), official_entries())),
-    expect = "two pax headers"
+    expect = "installs"
   ),
   long_name_then_directory = list(
     archive = with_entries(c(list(gnu_long_name(lib_path), tar_entry("d/", "dir")), official_entries())),
@@ -346,7 +361,7 @@ archive_cases <- list(
     archive = with_entries(c(official_entries(), list(
       tar_entry(paste0("./", top, "/lib/./libonnxruntime.so.1.30.0"), "symlink", link = "/etc/passwd")
     ))),
-    expect = "more than one member named"
+    expect = "installs"
   ),
   two_libraries = list(
     archive = with_entries(c(official_entries(), official_entries(top = "onnxruntime-other-1.30.0"))),
@@ -391,30 +406,13 @@ archive_cases <- list(
   ),
   zip_official = list(archive = function(s) write_zip(official_zip_entries()), expect = "installs"),
   zip_stored = list(archive = function(s) write_zip(official_zip_entries(method = "stored")), expect = "installs"),
-  zip_bad_crc = list(
-    archive = function(s) {
-      entries <- official_zip_entries()
-      entries[[4]]$crc <- 12345
-      write_zip(entries)
-    },
-    expect = "fails its CRC check"
-  ),
+  zip_bad_crc = list(archive = edit_zip_library(crc = 12345), expect = "fails its CRC check"),
   zip_stored_bad_crc = list(
-    archive = function(s) {
-      entries <- official_zip_entries(method = "stored")
-      entries[[4]]$crc <- 12345
-      write_zip(entries)
-    },
+    archive = edit_zip_library(crc = 12345, method = "stored"),
     expect = "fails its CRC check"
   ),
-  zip_wrong_size = list(
-    archive = function(s) {
-      entries <- official_zip_entries()
-      entries[[4]]$size <- 10
-      write_zip(entries)
-    },
-    expect = "doesn't have the size"
-  ),
+  zip_wrong_size = list(archive = edit_zip_library(size = 10), expect = "fails its CRC check"),
+  zip_size_beyond_data = list(archive = edit_zip_library(size = 1000), expect = "doesn't have the size"),
   zip_corrupt_data = list(
     archive = function(s) {
       path <- write_zip(official_zip_entries(method = "stored"))
@@ -427,23 +425,19 @@ archive_cases <- list(
     expect = "no zip directory"
   ),
   zip_names_disagree = list(
-    archive = function(s) {
-      entries <- official_zip_entries()
-      entries[[4]]$local_name <- "../../target/evil.so"
-      write_zip(entries)
-    },
-    expect = "disagrees with its zip directory"
+    archive = edit_zip_library(local_name = "../../target/evil.so"),
+    expect = "can't be extracted"
   ),
   zip_link_named_lib = list(
     archive = function(s) write_zip(list(
       zip_entry(paste0(top, "/lib"), s$target, kind = "symlink"),
       zip_entry(lib_path, fake_library())
     )),
-    expect = "is a symlink, not a folder"
+    expect = "installs"
   ),
   zip_library_is_a_link = list(
     archive = function(s) write_zip(list(zip_entry(lib_path, s$target, kind = "symlink"))),
-    expect = "no ONNX Runtime library file"
+    expect = "isn't an ELF file"
   ),
   zip_members_outside = list(
     archive = function(s) write_zip(c(official_zip_entries(), list(
@@ -455,7 +449,7 @@ archive_cases <- list(
   )
 )
 
-test_that("hostile archives are refused or give up only the genuine library, whatever TAR says", {
+test_that("hostile archives are refused or give up only the genuine library, whatever TAR and unzip say", {
   skip_if_not(runtime_os() == "linux")
   for (extractor in extractors()) {
     for (name in names(archive_cases)) {
@@ -463,6 +457,30 @@ test_that("hostile archives are refused or give up only the genuine library, wha
     }
   }
   expect_false(file.exists("/tmp/quarn-evil"))
+})
+
+test_that("links in an archive are never written, as R's untar(files = ) would write them", {
+  skip_if_not(runtime_os() == "linux")
+  case <- list(
+    archive = function(s) write_tar(list(
+      tar_entry(paste0(top, "/"), "dir"),
+      tar_entry(paste0(top, "/lib"), "symlink", link = s$target),
+      tar_entry(paste0(top, "/LICENSE"), "symlink", link = file.path(s$root, "sentinel", "keep.txt")),
+      tar_entry(lib_path, data = fake_library())
+    )),
+    expect = "installs"
+  )
+  # Asked for the library alone, R's untar() still makes both links and writes the
+  # library through `lib` into the target: a reader built on it fails the cases below.
+  sandbox <- local_install_sandbox()
+  extracted <- withr::local_tempdir()
+  utils::untar(case$archive(sandbox), files = lib_path, exdir = extracted, tar = "internal")
+  expect_true(file.exists(file.path(sandbox$target, "libonnxruntime.so.1.30.0")))
+  expect_equal(Sys.readlink(file.path(extracted, top, "LICENSE")), file.path(sandbox$root, "sentinel", "keep.txt"))
+
+  for (extractor in extractors()) {
+    check_archive_case("links beside the library", case, extractor)
+  }
 })
 
 test_that("refusals name the archive, the reason and what to do", {
@@ -701,4 +719,217 @@ test_that("each platform's library format is told from its first bytes", {
       expect_match(conditionMessage(error), case[[4]], label = paste(case[[1]], case[[2]]))
     }
   }
+})
+
+test_that("a repeated name or too many bytes is refused before any of its bytes are written", {
+  skip_if_not(runtime_os() == "linux")
+  # Each repeated or excess member declares megabytes that the archive doesn't hold,
+  # or holds corrupt: a reader that wrote its bytes before refusing would fail on them
+  # with another message.
+  missing_data <- function(name, size = 2^25) tar_entry(name, data = raw(), size = size)
+  library_of <- function(n) c(fake_library(), raw(n - length(fake_library())))
+  bad_crc <- function(entry) {
+    entry$crc <- 12345
+    entry
+  }
+  zip_library <- official_zip_entries()[[4]]
+  cases <- list(
+    tar_repeated_library = list(
+      archive = with_entries(c(official_entries(), list(missing_data(lib_path)))),
+      expect = "more than one member named 'onnxruntime-linux-x64-1.30.0/lib/libonnxruntime.so.1.30.0'"
+    ),
+    tar_repeated_notice = list(
+      archive = with_entries(c(official_entries(), list(missing_data(paste0(top, "/LICENSE"), 2^20)))),
+      expect = "more than one member named"
+    ),
+    tar_link_then_library = list(
+      archive = with_entries(c(
+        list(tar_entry(lib_path, "symlink", link = "/etc/passwd")),
+        official_entries()
+      )),
+      expect = "more than one member named"
+    ),
+    zip_repeated_library = list(
+      archive = function(s) write_zip(c(list(bad_crc(zip_library)), rep(list(zip_library), 15))),
+      expect = "more than one member named"
+    ),
+    tar_libraries_past_the_bound = list(
+      archive = with_entries(c(
+        official_entries(library = library_of(2000)),
+        list(missing_data("other/lib/libonnxruntime.so.1.30.0"))
+      )),
+      options = list(quarn.install_max_bytes = 3000),
+      expect = "add up to more than the 3,000 bytes one install may write"
+    ),
+    tar_library_past_the_bound = list(
+      archive = with_entries(official_entries(library = library_of(2000))),
+      options = list(quarn.install_max_bytes = 1000),
+      expect = "more than the 1,000 bytes one install may write"
+    ),
+    zip_library_past_the_bound = list(
+      archive = function(s) write_zip(list(bad_crc(zip_entry(lib_path, library_of(2000))))),
+      options = list(quarn.install_max_bytes = 1000),
+      expect = "more than the 1,000 bytes one install may write"
+    ),
+    under_the_bound = list(
+      archive = with_entries(official_entries(library = library_of(2000))),
+      library = library_of(2000),
+      options = list(quarn.install_max_bytes = 2100),
+      expect = "installs"
+    )
+  )
+  for (name in names(cases)) {
+    check_archive_case(name, cases[[name]], c(tar = "internal", unzip = "internal"))
+  }
+
+  withr::local_options(quarn.install_max_bytes = "4 GB")
+  expect_error(
+    onnx_install(dir = withr::local_tempdir(), url = write_tar(official_entries())),
+    "must be a positive number of bytes", class = "quarn_error_argument"
+  )
+})
+
+test_that("with no version asked for, an archive that names none is labelled by its library or refused", {
+  skip_if_not(runtime_os() == "linux")
+  # The Linux library declares its version for its symbols, VERS_<version>.
+  for (version in c("1.24.3", "1.25.1", "1.30.0")) {
+    expect_equal(library_symbol_version(test_runtime_path(version)), version, label = version)
+  }
+
+  unnamed <- function(library) write_tar(list(tar_entry("lib/libonnxruntime.so.1", data = library)), compress = FALSE)
+  real <- function(version) {
+    path <- test_runtime_path(version)
+    readBin(path, "raw", file.size(path))
+  }
+  declaring <- function(...) {
+    c(fake_library(), unlist(lapply(c(...), function(name) c(as.raw(0), charToRaw(name)))), as.raw(0))
+  }
+  cases <- list(
+    list(library = real("1.30.0"), installs = "1.30.0"),
+    list(library = real("1.25.1"), installs = "1.25.1"),
+    list(library = declaring("VERS_1.28.0"), installs = "1.28.0"),
+    list(library = real("1.24.3"), error = "ONNX Runtime 1.24.3 is too old"),
+    list(library = fake_library(), error = "doesn't say which version"),
+    list(library = declaring("VERS_1.28.0", "VERS_1.29.0"), error = "doesn't say which version")
+  )
+  for (case in cases) {
+    dir <- withr::local_tempdir()
+    archive <- unnamed(case$library)
+    label <- case$installs %||% case$error
+    if (!is.null(case$installs)) {
+      expect_message(path <- onnx_install(dir = dir, url = archive),
+                     sprintf("Installed ONNX Runtime %s", case$installs), label = label)
+      expect_equal(path, normalizePath(file.path(dir, case$installs, paste0("libonnxruntime.so.", case$installs))),
+                   label = label)
+    } else {
+      expect_error(onnx_install(dir = dir, url = archive), case$error, class = "quarn_error_version", label = label)
+      expect_equal(list.files(dir, all.files = TRUE, no.. = TRUE), character(), label = label)
+    }
+    unlink(archive)
+  }
+
+  # A version asked for labels an archive that names none, as before.
+  dir <- withr::local_tempdir()
+  expect_message(path <- onnx_install("1.29.0", dir = dir, url = unnamed(fake_library())))
+  expect_equal(basename(dirname(path)), "1.29.0")
+
+  expect_snapshot(error = TRUE, transform = function(x) gsub("'[^']*'", "'<archive>'", x), {
+    onnx_install(dir = dir, url = unnamed(fake_library()))
+  })
+})
+
+# The id of a process that has ended.
+ended_process_id <- function() {
+  as.integer(system2("sh", c("-c", shQuote("echo $$")), stdout = TRUE))
+}
+
+test_that("what a killed install left is put back or swept by the next install or load", {
+  skip_if_not(runtime_os() == "linux")
+  host <- this_host()
+  gone <- ended_process_id()
+  runtime_folder <- function(path, version) {
+    dir.create(path)
+    writeBin(fake_library(), file.path(path, paste0("libonnxruntime.so.", version)))
+  }
+  staging <- function(pid, host) function(dir) dir.create(file.path(dir, sprintf(".quarn-staging-%s-%d-1a2b", host, pid)))
+  replaced <- function(pid, host) {
+    function(dir) runtime_folder(file.path(dir, sprintf(".quarn-replaced-1.29.0-%s-%d-3c4d", host, pid)), "1.29.0")
+  }
+  both <- function(...) {
+    steps <- list(...)
+    function(dir) for (step in steps) step(dir)
+  }
+  cases <- list(
+    staging_of_an_ended_process = list(setup = staging(gone, host), after = character()),
+    staging_of_this_process = list(setup = staging(Sys.getpid(), host), kept = TRUE),
+    staging_on_another_machine = list(setup = staging(gone, "elsewhere"), kept = TRUE),
+    staging_named_by_an_older_quarn = list(
+      setup = function(dir) dir.create(file.path(dir, ".quarn-staging-5e6f")),
+      kept = TRUE
+    ),
+    replaced_without_its_folder = list(setup = replaced(gone, host), after = "1.29.0"),
+    replaced_beside_its_folder = list(
+      setup = both(replaced(gone, host), function(dir) runtime_folder(file.path(dir, "1.29.0"), "1.29.0")),
+      after = "1.29.0"
+    ),
+    replaced_by_this_process = list(setup = replaced(Sys.getpid(), host), kept = TRUE),
+    replaced_and_staging = list(setup = both(replaced(gone, host), staging(gone, host)), after = "1.29.0")
+  )
+  entry_points <- list(
+    load = function(dir) find_installed_runtime(dir),
+    install = function(dir) suppressMessages(onnx_install(dir = dir, url = write_tar(official_entries())))
+  )
+  for (name in names(cases)) {
+    for (entry in names(entry_points)) {
+      label <- paste(name, entry)
+      dir <- withr::local_tempdir()
+      cases[[name]]$setup(dir)
+      before <- list.files(dir, all.files = TRUE, no.. = TRUE)
+      entry_points[[entry]](dir)
+      after <- setdiff(list.files(dir, all.files = TRUE, no.. = TRUE), if (entry == "install") "1.30.0")
+      expect_setequal(after, if (isTRUE(cases[[name]]$kept)) before else cases[[name]]$after)
+      if ("1.29.0" %in% after) {
+        expect_equal(list.files(file.path(dir, "1.29.0")), "libonnxruntime.so.1.29.0", label = label)
+      }
+    }
+  }
+})
+
+test_that("an install killed part-way is mended by the next install or load", {
+  skip_if_not(runtime_os() == "linux")
+  old_library <- c(fake_library(), charToRaw("old"))
+  archive <- write_tar(official_entries())
+  installed_with_kill <- function(kill_when) {
+    dir <- withr::local_tempdir(.local_envir = parent.frame())
+    dir.create(file.path(dir, "1.30.0"))
+    writeBin(old_library, file.path(dir, "1.30.0", "libonnxruntime.so.1.30.0"))
+    expr <- bquote({
+      .(kill_when)
+      onnx_install("1.30.0", dir = .(dir), url = .(archive), force = TRUE)
+    })
+    expect_error(callr_quarn(expr, timeout = 60), "R process failed")
+    dir
+  }
+  listing <- function(dir) list.files(dir, all.files = TRUE, no.. = TRUE)
+
+  # Killed once the runtime is staged, before it is moved into place: the old
+  # version stays and the staging folder is left, until the next install sweeps it.
+  dir <- installed_with_kill(quote(trace(
+    "move_into_place", tracer = quote(tools::pskill(Sys.getpid(), tools::SIGKILL)),
+    where = asNamespace("quarn"), print = FALSE
+  )))
+  expect_equal(sort(sub("-.*", "", listing(dir))), c(".quarn", "1.30.0"))
+  expect_message(path <- onnx_install("1.30.0", dir = dir, url = archive, force = TRUE))
+  expect_equal(listing(dir), "1.30.0")
+  expect_equal(readBin(path, "raw", 1000), fake_library())
+
+  # Killed between setting the old version aside and moving the new one in: no
+  # version folder is left, until the next load puts the old one back.
+  dir <- installed_with_kill(quote(trace("file.rename", exit = quote(
+    if (any(grepl(".quarn-replaced-", to, fixed = TRUE))) tools::pskill(Sys.getpid(), tools::SIGKILL)
+  ), print = FALSE)))
+  expect_equal(sort(sub("^(\\.quarn-[a-z]+)-.*", "\\1", listing(dir))), c(".quarn-replaced", ".quarn-staging"))
+  path <- find_installed_runtime(dir)
+  expect_equal(listing(dir), "1.30.0")
+  expect_equal(readBin(path, "raw", 1000), old_library)
 })
