@@ -54,7 +54,10 @@ folder. They may be symbolic links, as in the Hugging Face hub's cache
 \verb{blobs/}), as long as each leads to a file in the model's folder or in the
 folder the model file itself links into; a model naming a data file
 anywhere else is refused. Only regular files are read: a named pipe, device
-or folder given as the model or as a data file is reported as such.
+or folder given as the model or as a data file is reported as such. Data
+files are mapped into memory while the session is created: another program
+cutting one short meanwhile can end R with a bus error (SIGBUS), as ONNX
+Runtime's own loader would.
 }
 \section{Execution providers}{
 

@@ -1,15 +1,11 @@
 // The files a session is made from, read without copying: the model file and the
 // external data files it names are mapped read-only for the length of one session
-// creation. Only regular files are read, and a file that shrinks or grows meanwhile is
-// reported rather than crashing R.
+// creation. Only regular files are read.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace quarn {
 
@@ -46,32 +42,36 @@ class file_error : public std::runtime_error {
 // resolved. Throws file_error (missing or unreadable).
 std::string canonical_path(const std::string& path);
 
-// Read-only views of whole files, all released with the object. On POSIX systems the
-// views are paged in on demand, a few hundred kilobytes at a time, and pages already
-// read are given back, so that a reader copying the files holds little more than its
-// copy; bytes past the end of a file that shrank read as zeros and mark it changed. A
-// process has one such object at a time.
-class mapped_files {
+// A read-only view of a whole regular file, released with the object.
+//
+// On POSIX systems the view is a plain private mapping: the file's pages are the
+// system's file cache, shared with every other reader and given back by the kernel
+// when it needs the room, so a reader copying the bytes pays for its copy alone. A
+// file cut short by another program while it is mapped makes a read past its new end
+// raise SIGBUS, as any mapping does; the views live only while session creation copies
+// them. On Windows the file stays open without write or delete sharing while it is
+// mapped, so nobody can change it meanwhile.
+class mapped_file {
  public:
-  explicit mapped_files(std::size_t capacity);
-  ~mapped_files();
-  mapped_files(const mapped_files&) = delete;
-  mapped_files& operator=(const mapped_files&) = delete;
+  // Maps the regular file at `path`, a canonical path (see canonical_path). Throws
+  // file_error.
+  explicit mapped_file(const std::string& path);
+  ~mapped_file();
+  mapped_file(mapped_file&& other) noexcept;
+  mapped_file(const mapped_file&) = delete;
+  mapped_file& operator=(const mapped_file&) = delete;
+  mapped_file& operator=(mapped_file&&) = delete;
 
-  // Maps the regular file at `path`, a canonical path (see canonical_path), and
-  // returns its index. Throws file_error.
-  std::size_t add(const std::string& path);
-
-  // The first byte of file `i`; never null, not even for an empty file.
-  const char* data(std::size_t i) const;
-  std::size_t size(std::size_t i) const;
-  // Whether file `i` no longer has the size it had when it was mapped.
-  bool changed(std::size_t i) const;
-
-  struct impl;
+  // The first byte; never null, not even for an empty file.
+  const char* data() const;
+  std::size_t size() const { return size_; }
 
  private:
-  std::unique_ptr<impl> impl_;
+  char* base_ = nullptr;  // null for an empty file
+  std::size_t size_ = 0;
+#ifdef _WIN32
+  void* file_ = nullptr;  // the open file's HANDLE, which keeps writers out
+#endif
 };
 
 }  // namespace quarn

@@ -35,8 +35,7 @@ std::basic_string<ORTCHAR_T> to_ort_string(const std::string& path) {
 }
 
 // Errors are thrown, not raised in R at once: R code that handles them (a calling
-// handler) then runs only after every file has been unmapped and the fault handler
-// removed.
+// handler) then runs only after every file has been unmapped.
 template <typename... Args>
 [[noreturn]] void fail(const char* format, Args... args) {
   const int n = std::snprintf(nullptr, 0, format, args...);
@@ -94,15 +93,9 @@ std::vector<std::string> scan_model_file(const std::string& model_path,
                                          std::string& real_path) {
   try {
     real_path = quarn::canonical_path(model_path);
-    quarn::mapped_files model(1);
-    const std::size_t i = model.add(real_path);
-    std::vector<std::string> locations = quarn::find_external_data_locations(
-        reinterpret_cast<const std::uint8_t*>(model.data(i)), model.size(i));
-    if (model.changed(i)) {
-      fail("Failed to read model file: %s changed size while it was being read.",
-           model_path.c_str());
-    }
-    return locations;
+    const quarn::mapped_file model(real_path);
+    return quarn::find_external_data_locations(
+        reinterpret_cast<const std::uint8_t*>(model.data()), model.size());
   } catch (const quarn::file_error& error) {
     stop_model_file(model_path, error);
   }
@@ -137,8 +130,7 @@ bool is_in_any(const std::vector<std::string>& folders, const std::string& path)
 // session options. The runtime copies the bytes while it creates the session, so
 // `files` belongs to the caller and must outlive CreateSession.
 void add_external_data(Ort::SessionOptions& options, const std::string& model_path,
-                       std::unique_ptr<quarn::mapped_files>& files,
-                       std::vector<std::string>& paths) {
+                       std::vector<quarn::mapped_file>& files) {
   std::string real_path;
   const std::vector<std::string> locations = scan_model_file(model_path, real_path);
   if (locations.empty()) return;
@@ -156,7 +148,7 @@ void add_external_data(Ort::SessionOptions& options, const std::string& model_pa
 
   const std::vector<std::string> folders = data_folders(model_path, real_path);
   const std::string dir = quarn::model_dir(model_path);
-  files.reset(new quarn::mapped_files(locations.size()));
+  files.reserve(locations.size());
   std::vector<std::basic_string<ORTCHAR_T>> names;
   std::vector<char*> addresses;
   std::vector<std::size_t> lengths;
@@ -171,30 +163,16 @@ void add_external_data(Ort::SessionOptions& options, const std::string& model_pa
             "outside the model's folder.",
             location.c_str(), real.c_str());
       }
-      const std::size_t i = files->add(real);
+      files.emplace_back(real);
       // The runtime only reads the views.
-      addresses.push_back(const_cast<char*>(files->data(i)));
-      lengths.push_back(files->size(i));
+      addresses.push_back(const_cast<char*>(files.back().data()));
+      lengths.push_back(files.back().size());
     } catch (const quarn::file_error& error) {
       stop_data_file(path, error);
     }
     names.push_back(to_ort_string(location));
-    paths.push_back(path);
   }
   options.AddExternalInitializersFromFilesInMemory(names, addresses, lengths);
-}
-
-// A file that shrank or grew while the runtime copied it may have given it anything.
-void check_external_data_unchanged(const quarn::mapped_files* files,
-                                   const std::vector<std::string>& paths) {
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (files->changed(i)) {
-      fail(
-          "Model references external data file that changed size while the session was "
-          "being created: %s. Create the session again once nothing writes to it.",
-          paths[i].c_str());
-    }
-  }
 }
 
 // The generic entry knows no CUDA: it has its own, with its own options object. A
@@ -266,9 +244,8 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
          quarn::max_threads);
   }
 
-  // Declared first so that they outlive CreateSession below.
-  std::unique_ptr<quarn::mapped_files> external_files;
-  std::vector<std::string> external_paths;
+  // Declared first so that the views outlive CreateSession below, which copies them.
+  std::vector<quarn::mapped_file> external_files;
 
   Ort::SessionOptions options;
   if (threads > 0) {
@@ -276,7 +253,7 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
     options.SetInterOpNumThreads(threads);
   }
   options.SetGraphOptimizationLevel(graph_optimization_level(level));
-  add_external_data(options, model_path, external_files, external_paths);
+  add_external_data(options, model_path, external_files);
   append_provider(options, provider, cache_dir);
 
   const std::basic_string<ORTCHAR_T> path = to_ort_string(model_path);
@@ -285,7 +262,8 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
   // The session keeps the environment alive, whatever becomes of the env handle.
   session->env = env_object.env;
   session->session = create_session_interruptibly(env_object.env->env, path, options);
-  if (external_files) check_external_data_unchanged(external_files.get(), external_paths);
+  // The runtime holds its own copy of the weights now.
+  external_files.clear();
   return quarn::make_handle(std::move(session));
 }
 

@@ -91,6 +91,12 @@ fake_log <- function(message, count = 1L, on_thread = FALSE) {
   invisible(fake_runtime_call("fake_ort_log", message, as.integer(count), on_thread))
 }
 
+# Whether SIGSEGV and SIGBUS were handled, while the last CreateSession ran, by what
+# handled them at the last reset; NA when no session was created since.
+fake_fault_handlers_kept <- function() {
+  fake_runtime_call("fake_ort_fault_handlers_kept")
+}
+
 # Objects created minus objects released since the last reset, per kind.
 fake_live <- function() {
   fake_runtime_call("fake_ort_live")

@@ -111,8 +111,8 @@ test_that("weights in external files reach the runtime", {
     non_ascii_name = list(dir = file.path(root, "utf8"),
                           locations = c("gewichte-\u00e4\u00f6.bin", "w.bin"),
                           model_name = "model.onnx"),
-    # Megabytes of weights: the views are read a few chunks at a time.
-    larger_than_the_read_window = list(dir = file.path(root, "large"),
+    # Megabytes of weights: views of many pages.
+    megabytes_of_weights = list(dir = file.path(root, "large"),
                                        locations = rep("weights.bin", 3), size = 2^19,
                                        model_name = "model.onnx")
   )
@@ -646,30 +646,17 @@ test_that("special files as model or data are refused without blocking", {
   ))
 })
 
-# Files that change while the runtime reads them --------------------------------
+# Files the runtime copies --------------------------------------------------------
 
-test_that("a data file that shrinks or grows while it is read is reported, never a crash", {
+test_that("data files reach the runtime whole, and faults stay R's own meanwhile", {
   local_fake_runtime()
   size <- 3000000L
-  cases <- c(emptied = 0, cut_in_the_middle = 1234567, cut_at_the_last_page = size - 10,
-             grown = size + 4096)
-  for (case in names(cases)) {
-    fake_reset()
-    model <- scan_model(naming("small.bin", "big.bin"), files = c(small.bin = 10, big.bin = size))
-    data <- file.path(dirname(model), "big.bin")
-    fake_resize_at_create(data, cases[[case]])
-    expect_error(
-      new_session(model),
-      paste0("Model references external data file that changed size while the session was ",
-             "being created: ", data, "."),
-      fixed = TRUE, label = case
-    )
-    expect_nothing_left()
-  }
-  # The same files, left alone, are read whole and intact through the window.
-  fake_reset()
   model <- scan_model(naming("small.bin", "big.bin"), files = c(small.bin = 10, big.bin = size))
   new_session(model)
+  # The fake sums the bytes at CreateSession: a clean line shows they arrived intact.
   expect_equal(external_calls(), added_line(c(small.bin = 10, big.bin = size)))
   expect_true(paste("CreateSession", model) %in% fake_calls())
+  # The views are plain mappings: R's C stack overflow detection, a debugger and
+  # valgrind see SIGSEGV and SIGBUS as they would without quarn.
+  expect_true(fake_fault_handlers_kept())
 })

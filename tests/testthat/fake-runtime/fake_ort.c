@@ -24,6 +24,7 @@
 #include <onnxruntime_c_api.h>
 #ifndef _WIN32
 #include <pthread.h>
+#include <signal.h>
 #endif
 #include <stdarg.h>
 #include <stddef.h>
@@ -364,6 +365,25 @@ static void ORT_API_CALL fake_ReleaseEnv(OrtEnv* env) NO_EXCEPTION {
    writing to an external data file while the runtime reads it. */
 static char* resize_path;
 static long long resize_to = -1;
+/* Whether SIGSEGV and SIGBUS were handled at the last CreateSession by what handled
+   them at the last reset: 1 yes, 0 no, -1 no CreateSession since. */
+static int fault_handlers_kept = -1;
+#ifndef _WIN32
+static struct sigaction segv_at_reset, bus_at_reset;
+static int same_handler(const struct sigaction* a, const struct sigaction* b) {
+  return (a->sa_flags & SA_SIGINFO) == (b->sa_flags & SA_SIGINFO) &&
+         ((a->sa_flags & SA_SIGINFO) ? a->sa_sigaction == b->sa_sigaction
+                                     : a->sa_handler == b->sa_handler);
+}
+static void note_fault_handlers(void) {
+  struct sigaction segv, bus;
+  sigaction(SIGSEGV, NULL, &segv);
+  sigaction(SIGBUS, NULL, &bus);
+  fault_handlers_kept = same_handler(&segv, &segv_at_reset) && same_handler(&bus, &bus_at_reset);
+}
+#else
+static void note_fault_handlers(void) { fault_handlers_kept = 1; }
+#endif
 static uint64_t byte_sum(const char* p, size_t n) {
   uint64_t s = 0;
   for (size_t i = 0; i < n; i++) s += (unsigned char)p[i];
@@ -521,6 +541,7 @@ static OrtStatus* ORT_API_CALL fake_CreateSession(const OrtEnv* env,
   if (!bad && path == NULL) bad = "!null-path";
   char* changed = NULL;
   int resized = 0;
+  note_fault_handlers();
   if (!bad && resize_path != NULL) {
     FILE* file = fopen(resize_path, "r+b");
     if (file == NULL) abort();
@@ -1011,6 +1032,11 @@ SEXP fake_ort_reset(void) {
   free(resize_path);
   resize_path = NULL;
   resize_to = -1;
+  fault_handlers_kept = -1;
+#ifndef _WIN32
+  sigaction(SIGSEGV, NULL, &segv_at_reset);
+  sigaction(SIGBUS, NULL, &bus_at_reset);
+#endif
   generation++;
   return R_NilValue;
 }
@@ -1064,6 +1090,10 @@ SEXP fake_ort_resize_at_create(SEXP path, SEXP size) {
   resize_path = format("%s", Rf_translateChar(STRING_ELT(path, 0)));
   resize_to = (long long)to;
   return R_NilValue;
+}
+
+SEXP fake_ort_fault_handlers_kept(void) {
+  return Rf_ScalarLogical(fault_handlers_kept < 0 ? NA_LOGICAL : fault_handlers_kept);
 }
 
 SEXP fake_ort_live(void) {
@@ -1123,6 +1153,7 @@ static const R_CallMethodDef call_entries[] = {
     {"fake_ort_set_editor", (DL_FUNC)&fake_ort_set_editor, 1},
     {"fake_ort_live", (DL_FUNC)&fake_ort_live, 0},
     {"fake_ort_resize_at_create", (DL_FUNC)&fake_ort_resize_at_create, 2},
+    {"fake_ort_fault_handlers_kept", (DL_FUNC)&fake_ort_fault_handlers_kept, 0},
     {"fake_ort_log", (DL_FUNC)&fake_ort_log, 3},
     {NULL, NULL, 0}};
 
