@@ -42,6 +42,11 @@ namespace {
 const char empty_file_byte = 0;
 }  // namespace
 
+bool file_signature::operator==(const file_signature& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modified_ns == other.modified_ns && changed_ns == other.changed_ns;
+}
+
 #ifndef _WIN32
 
 // ---- POSIX: a plain read-only mapping -------------------------------------------
@@ -71,7 +76,32 @@ struct file_descriptor {
   }
 };
 
+std::int64_t nanoseconds(const struct timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+file_signature signature_from(const struct stat& st) {
+  file_signature s;
+  s.device = static_cast<std::uint64_t>(st.st_dev);
+  s.inode = static_cast<std::uint64_t>(st.st_ino);
+  s.size = static_cast<std::uint64_t>(st.st_size);
+#ifdef __APPLE__
+  s.modified_ns = nanoseconds(st.st_mtimespec);
+  s.changed_ns = nanoseconds(st.st_ctimespec);
+#else
+  s.modified_ns = nanoseconds(st.st_mtim);
+  s.changed_ns = nanoseconds(st.st_ctim);
+#endif
+  return s;
+}
+
 }  // namespace
+
+file_signature signature_of(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) throw_system_error(errno);
+  return signature_from(st);
+}
 
 std::string canonical_path(const std::string& path) {
   char* resolved = realpath(path.c_str(), nullptr);
@@ -107,16 +137,13 @@ mapped_file::mapped_file(const std::string& path) {
     throw file_error(file_error::reason::too_big, "larger than the address space");
   }
   size_ = static_cast<std::size_t>(opened.st_size);
+  signature_ = signature_from(opened);
   if (size_ == 0) return;
 
   void* base = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.fd, 0);
   if (base == MAP_FAILED) {
-    const int error = errno;
-    // EINVAL: a length the address space can't take (valgrind's, for one).
-    if (error == ENOMEM || error == EOVERFLOW || error == EFBIG || error == EINVAL) {
-      throw file_error(file_error::reason::too_big, std::strerror(error));
-    }
-    throw_system_error(error);
+    // Out of address space, or of mappings (Linux allows a process vm.max_map_count).
+    throw file_error(file_error::reason::unmappable, std::strerror(errno));
   }
   base_ = static_cast<char*>(base);
   // The runtime copies the file front to back: read ahead, and let pages behind go
@@ -126,7 +153,7 @@ mapped_file::mapped_file(const std::string& path) {
 }
 
 mapped_file::mapped_file(mapped_file&& other) noexcept
-    : base_(other.base_), size_(other.size_) {
+    : base_(other.base_), size_(other.size_), signature_(other.signature_) {
   other.base_ = nullptr;
   other.size_ = 0;
 }
@@ -179,12 +206,12 @@ std::string system_message(DWORD error) {
 [[noreturn]] void throw_system_error(DWORD error) {
   const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
                        error == ERROR_INVALID_NAME;
-  const bool too_big =
-      error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_COMMITMENT_LIMIT;
-  throw file_error(missing   ? file_error::reason::missing
-                   : too_big ? file_error::reason::too_big
-                             : file_error::reason::unreadable,
+  throw file_error(missing ? file_error::reason::missing : file_error::reason::unreadable,
                    system_message(error));
+}
+
+[[noreturn]] void throw_unmappable(DWORD error) {
+  throw file_error(file_error::reason::unmappable, system_message(error));
 }
 
 struct handle {
@@ -194,7 +221,34 @@ struct handle {
   }
 };
 
+std::int64_t nanoseconds(const FILETIME& t) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
+                                   t.dwLowDateTime) *
+         100;
+}
+
+// Windows keeps no change time here; the last write time stands for both.
+file_signature signature_from(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) throw_system_error(GetLastError());
+  file_signature s;
+  s.device = info.dwVolumeSerialNumber;
+  s.inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  s.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  s.modified_ns = nanoseconds(info.ftLastWriteTime);
+  s.changed_ns = s.modified_ns;
+  return s;
+}
+
 }  // namespace
+
+file_signature signature_of(const std::string& path) {
+  handle h{CreateFileW(to_wide(path).c_str(), 0,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+  if (h.h == INVALID_HANDLE_VALUE) throw_system_error(GetLastError());
+  return signature_from(h.h);
+}
 
 std::string canonical_path(const std::string& path) {
   handle h{CreateFileW(to_wide(path).c_str(), 0,
@@ -236,11 +290,12 @@ mapped_file::mapped_file(const std::string& path) {
   }
 
   size_ = static_cast<std::size_t>(size.QuadPart);
+  signature_ = signature_from(file.h);
   if (size_ > 0) {
     handle mapping{CreateFileMappingW(file.h, nullptr, PAGE_READONLY, 0, 0, nullptr)};
-    if (mapping.h == nullptr) throw_system_error(GetLastError());
+    if (mapping.h == nullptr) throw_unmappable(GetLastError());
     void* base = MapViewOfFile(mapping.h, FILE_MAP_READ, 0, 0, 0);
-    if (base == nullptr) throw_system_error(GetLastError());
+    if (base == nullptr) throw_unmappable(GetLastError());
     base_ = static_cast<char*>(base);
   }
   file_ = file.h;
@@ -248,7 +303,10 @@ mapped_file::mapped_file(const std::string& path) {
 }
 
 mapped_file::mapped_file(mapped_file&& other) noexcept
-    : base_(other.base_), size_(other.size_), file_(other.file_) {
+    : base_(other.base_),
+      size_(other.size_),
+      signature_(other.signature_),
+      file_(other.file_) {
   other.base_ = nullptr;
   other.size_ = 0;
   other.file_ = nullptr;

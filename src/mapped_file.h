@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -29,7 +30,8 @@ class file_error : public std::runtime_error {
     missing,      // nothing at the path, or a folder on the way is missing
     unreadable,   // there, but the system refuses it (what() says why)
     not_regular,  // a folder, pipe, device or socket: `kind` says which
-    too_big,      // more than the address space can map
+    too_big,      // more than the address space can hold
+    unmappable,   // the system refused the mapping (what() says why)
     replaced      // swapped for another file while it was being opened
   };
   file_error(reason why, const std::string& detail, file_kind kind = file_kind::other)
@@ -37,6 +39,22 @@ class file_error : public std::runtime_error {
   reason why;
   file_kind kind;
 };
+
+// What a write, a truncation or a replacement of a file changes, read without reading
+// the file: which file it is, its size, and when its contents and its metadata last
+// changed.
+struct file_signature {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+  bool operator==(const file_signature& other) const;
+  bool operator!=(const file_signature& other) const { return !(*this == other); }
+};
+
+// The signature of the file at `path` now, links followed. Throws file_error.
+file_signature signature_of(const std::string& path);
 
 // The canonical form of an existing path: absolute, with every link, "." and ".."
 // resolved. Throws file_error (missing or unreadable).
@@ -65,10 +83,13 @@ class mapped_file {
   // The first byte; never null, not even for an empty file.
   const char* data() const;
   std::size_t size() const { return size_; }
+  // The file as it was when it was opened.
+  const file_signature& signature() const { return signature_; }
 
  private:
   char* base_ = nullptr;  // null for an empty file
   std::size_t size_ = 0;
+  file_signature signature_;
 #ifdef _WIN32
   void* file_ = nullptr;  // the open file's HANDLE, which keeps writers out
 #endif

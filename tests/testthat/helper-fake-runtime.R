@@ -79,10 +79,11 @@ fake_set_editor <- function(available) {
   invisible(fake_runtime_call("fake_ort_set_editor", available))
 }
 
-# At the next CreateSession the fake first cuts or extends the file at `path` to
-# `size` bytes, as another program writing to it would, then reads the data.
-fake_resize_at_create <- function(path, size) {
-  invisible(fake_runtime_call("fake_ort_resize_at_create", path, as.double(size)))
+# At the next CreateSession the fake first changes the file at `path`, as another
+# program writing to it would, then reads the data: "rewrite" (every byte, in place),
+# "grow", "touch" (its times only) or "replace" (a copy renamed over it).
+fake_change_at_create <- function(path, how) {
+  invisible(fake_runtime_call("fake_ort_change_at_create", path, how))
 }
 
 # Logs `message` `count` times through the logging function quarn gave the last
