@@ -11,7 +11,10 @@
 #' `blobs/`), as long as each leads to a file in the model's folder or in the
 #' folder the model file itself links into; a model naming a data file
 #' anywhere else is refused. Only regular files are read: a named pipe, device
-#' or folder given as the model or as a data file is reported as such.
+#' or folder given as the model or as a data file is reported as such. Data
+#' files are mapped into memory while the session is created: another program
+#' cutting one short meanwhile can end R with a bus error (SIGBUS), as ONNX
+#' Runtime's own loader would.
 #'
 #' @section Execution providers:
 #' Each provider other than the CPU needs an ONNX Runtime built with it, and
@@ -69,10 +72,13 @@
 #' `provider` and `cache_dir`, loading a runtime with [onnx_load()]'s search
 #' order if none is loaded. Copies of a session share what they reopen.
 #'
-#' The session remembers the model's absolute path (links kept), size and MD5 hash: the
-#' file must be at the same path, unchanged, where the session is reopened
-#' (on every machine of a cluster), or the session refuses with an error of
-#' class `quarn_error_model_changed`. `print()` tells whether a session is
+#' The session remembers the model's absolute path (links kept), and the size
+#' and an MD5 hash of the model file and of every external data file it names
+#' (of the whole file up to 256 KiB, of 16 blocks spread over a larger one, so
+#' that it costs milliseconds for gigabytes of weights): the files must be at
+#' the same paths, unchanged, where the session is reopened (on every machine
+#' of a cluster), or the session refuses with an error of class
+#' `quarn_error_model_changed`. `print()` tells whether a session is
 #' open in the current process. See [quarn_parallel] for scoring in parallel.
 #' @seealso [onnx_inputs()] for the inputs and outputs a session has,
 #'   [onnx_run()] to run it.
@@ -105,11 +111,11 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
     model = model, threads = threads, optimization = optimization,
     provider = provider, cache_dir = cache_dir
   )
-  fingerprint <- model_fingerprint(model)
   opened <- open_session(recipe, call = call)
   # Read once, after the runtime has accepted the model: a file this reader can't
   # parse only leaves the dimensions unnamed.
   info <- model_info_or_null(model)
+  fingerprint <- session_fingerprint(model)
   live <- new_live()
   live$handle <- opened$handle
   live$pid <- Sys.getpid()
@@ -207,45 +213,6 @@ reopen_session <- function(session, call = NULL) {
   live$handle <- opened$handle
   live$pid <- Sys.getpid()
   opened$handle
-}
-
-# What tells the model file apart from another: its size and the MD5 hash of its bytes
-# decide; the time it was modified is kept for the message.
-model_fingerprint <- function(path) {
-  info <- file.info(path, extra_cols = FALSE)
-  list(size = info$size, mtime = info$mtime, md5 = unname(tools::md5sum(path)))
-}
-
-check_model_unchanged <- function(model, fingerprint, call = NULL) {
-  reason <- "It is reopened from its model file wherever it is used in a new process (or after the runtime was reloaded)."
-  if (!file.exists(model) || dir.exists(model)) {
-    quarn_abort(
-      c(
-        sprintf("Can't reopen the session: its model file '%s' is gone.", model),
-        i = reason,
-        i = "Put the model file back at that path (on this machine, for a remote worker), or open it where it is with `onnx_session()`."
-      ),
-      class = c("quarn_error_model_changed", "quarn_error_model"),
-      call = call
-    )
-  }
-  now <- model_fingerprint(model)
-  if (!identical(now$size, fingerprint$size) || !identical(now$md5, fingerprint$md5)) {
-    quarn_abort(
-      c(
-        sprintf("Can't reopen the session: its model file '%s' has changed since the session was made.", model),
-        x = sprintf(
-          "Its %s differ from the file's the session was made from (modified %s; the file now: %s).",
-          if (identical(now$size, fingerprint$size)) "contents" else "size and contents",
-          format(fingerprint$mtime, usetz = TRUE), format(now$mtime, usetz = TRUE)
-        ),
-        i = reason,
-        i = sprintf("Open the new model with `onnx_session(\"%s\")`, or put back the file the session was made from.", model)
-      ),
-      class = c("quarn_error_model_changed", "quarn_error_model"),
-      call = call
-    )
-  }
 }
 
 # More threads than this is a slip: each one is started up front and spins

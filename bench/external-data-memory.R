@@ -1,22 +1,32 @@
-# Peak memory of creating a session on a model whose weights sit in an external data
-# file, next to the same weights stored inside the model. quarn maps external files and
-# hands the runtime views of them, which the runtime copies; the views are paged in and
-# given back a few chunks at a time, so the peak should hold the weights about once, as
-# for embedded weights. This measures how many times it does.
+# Memory taken by creating a session on a model whose weights sit in external data
+# files, next to the same weights stored inside the model. quarn maps the data files
+# read-only and hands the runtime views of them, which the runtime copies into its own
+# buffers; the mappings are let go once the session exists. What counts is the rise of
+# anonymous resident memory (Linux's RssAnon): the pages of a mapped file are the
+# system's file cache, which the kernel takes back whenever it needs the room, while
+# anonymous pages are memory the machine must really find. The runtime's copy is one
+# such set of weights, so the rise should be about the weights once, as for embedded
+# weights.
 #
 #   Rscript bench/external-data-memory.R [megabytes] [tensors]
 #
 # Run from the package source with quarn installed. Defaults: 50 MB of float weights in
 # 4 tensors, y = x + w1 + ... + w4. Each model gets a fresh R process on ONNX Runtime
 # 1.30.0, which first makes a session on a weightless model, so that the runtime's own
-# start-up cost is paid before measuring. The peak is Linux's VmHWM, reset through
-# /proc/self/clear_refs right before the session is made when the kernel allows it.
+# start-up cost is paid before measuring. The peak is sampled every millisecond or so
+# by a second process reading the first one's /proc/<pid>/status while the session is
+# being created; RssAnon is read again once creation has returned (the session alive,
+# the mappings gone). VmHWM, the peak of all resident memory, file pages included, is
+# shown beside them.
 
 source("bench/helpers.R")
 
 main <- function(args = commandArgs(trailingOnly = TRUE)) {
   if (length(args) && args[[1]] == "--child") {
     return(child(args[-1]))
+  }
+  if (length(args) && args[[1]] == "--poll") {
+    return(poll(args[-1]))
   }
   megabytes <- if (length(args) >= 1) as.numeric(args[[1]]) else 50
   tensors <- if (length(args) >= 2) as.integer(args[[2]]) else 4L
@@ -53,24 +63,30 @@ main <- function(args = commandArgs(trailingOnly = TRUE)) {
       model = kind,
       model_file_mb = file.size(models[[kind]]) / 1e6,
       weights_mb = weights_mb,
-      rss_before_mb = mb(figures$rss_before),
-      peak_mb = mb(figures$hwm_after),
-      peak_rise_mb = mb(figures$hwm_after - figures$hwm_before),
-      rise_per_weight_mb = mb(figures$hwm_after - figures$hwm_before) / weights_mb,
-      kept_after_mb = mb(figures$rss_after - figures$rss_before),
-      hwm_reset = figures$hwm_reset
+      anon_before_mb = mb(figures$anon_before),
+      anon_peak_rise_mb = mb(figures$anon_peak - figures$anon_before),
+      anon_kept_mb = mb(figures$anon_after - figures$anon_before),
+      peak_rise_per_weight = mb(figures$anon_peak - figures$anon_before) / weights_mb,
+      samples = figures$samples,
+      hwm_rise_mb = mb(figures$hwm_after - figures$hwm_before)
     )
   })
   table <- do.call(rbind, rows)
   cat(sprintf("Session creation, %g MB of float weights in %d tensors, ONNX Runtime 1.30.0\n",
               megabytes, tensors))
-  cat("(MB are 10^6 bytes; peak rise is VmHWM after creation minus VmHWM before it)\n\n")
+  cat("(MB are 10^6 bytes. anon_peak_rise: the highest RssAnon sampled while the session",
+      "was being created, minus RssAnon before; anon_kept: RssAnon once creation returned,",
+      "minus RssAnon before; samples: how many readings the peak was taken from; hwm_rise:",
+      "the rise of VmHWM, file pages included)\n\n", sep = "\n")
   numbers <- vapply(table, is.numeric, TRUE)
   table[numbers] <- lapply(table[numbers], round, digits = 2)
   print(table, row.names = FALSE)
-  ratio <- table$peak_rise_mb[table$model == "external"] /
-    table$peak_rise_mb[table$model == "embedded"]
-  cat(sprintf("\nPeak rise, external / embedded: %.2f\n", ratio))
+  ratio <- table$anon_peak_rise_mb[table$model == "external"] /
+    table$anon_peak_rise_mb[table$model == "embedded"]
+  cat(sprintf("\nAnonymous peak rise per MB of weights: external %.2f, embedded %.2f\n",
+              table$peak_rise_per_weight[table$model == "external"],
+              table$peak_rise_per_weight[table$model == "embedded"]))
+  cat(sprintf("Anonymous peak rise, external / embedded: %.2f\n", ratio))
   invisible(table)
 }
 
@@ -128,12 +144,37 @@ proc_status_kb <- function(field) {
   as.numeric(gsub("[^0-9]", "", line))
 }
 
-# Resets VmHWM to the current RSS; FALSE where the kernel refuses.
-reset_peak <- function() {
-  tryCatch({
-    writeLines("5", "/proc/self/clear_refs")
-    TRUE
-  }, error = function(e) FALSE, warning = function(w) FALSE)
+# Reads RssAnon of process `pid` until `sync/stop` appears, and leaves its largest
+# value and the number of readings in `sync/peak`. `sync/ready` says the first reading is
+# taken. A process of its own, so that the readings go on while the measured process is
+# busy inside the runtime.
+poll <- function(args) {
+  status <- file.path("/proc", args[[1]], "status")
+  sync <- args[[2]]
+  read_anon <- function() {
+    line <- grep("^RssAnon:", readLines(status), value = TRUE)
+    as.numeric(gsub("[^0-9]", "", line))
+  }
+  peak <- read_anon()
+  samples <- 1L
+  file.create(file.path(sync, "ready"))
+  while (!file.exists(file.path(sync, "stop"))) {
+    peak <- max(peak, read_anon())
+    samples <- samples + 1L
+    Sys.sleep(0.001)
+  }
+  # One last reading: the stop came after creation returned.
+  peak <- max(peak, read_anon())
+  writeLines(format(c(peak, samples + 1L), scientific = FALSE), file.path(sync, "peak.tmp"))
+  file.rename(file.path(sync, "peak.tmp"), file.path(sync, "peak"))
+}
+
+wait_for <- function(path, seconds = 60) {
+  deadline <- Sys.time() + seconds
+  while (!file.exists(path)) {
+    if (Sys.time() > deadline) stop("Gave up waiting for ", path, ".")
+    Sys.sleep(0.005)
+  }
 }
 
 child <- function(args) {
@@ -148,21 +189,32 @@ child <- function(args) {
   warm <- quarn:::onnx_create_session(env, warm_up, "cpu", "", 0L, 99L)
   invisible(gc(full = TRUE))
 
-  rss_before <- proc_status_kb("VmRSS")
-  hwm_reset <- reset_peak()
+  sync <- tempfile("poll-")
+  dir.create(sync)
+  system2(file.path(R.home("bin"), "Rscript"),
+          c("--vanilla", shQuote(normalizePath("bench/external-data-memory.R")), "--poll",
+            Sys.getpid(), shQuote(sync)),
+          wait = FALSE)
+  wait_for(file.path(sync, "ready"))
+
+  anon_before <- proc_status_kb("RssAnon")
   hwm_before <- proc_status_kb("VmHWM")
   session <- quarn:::onnx_create_session(env, model, "cpu", "", 0L, 99L)
+  anon_after <- proc_status_kb("RssAnon")
   hwm_after <- proc_status_kb("VmHWM")
-  invisible(gc(full = TRUE))
-  rss_after <- proc_status_kb("VmRSS")
+  file.create(file.path(sync, "stop"))
+  wait_for(file.path(sync, "peak"))
+  polled <- as.numeric(readLines(file.path(sync, "peak")))
+  unlink(sync, recursive = TRUE)
 
   expected <- readRDS(expected_path)
   y <- quarn:::onnx_run_(session, list(expected$x), list(length(expected$x)), "x", 1L,
                          "y")$y
   max_error <- max(abs(as.vector(y) - expected$y))
-  saveRDS(list(rss_before = rss_before, hwm_before = hwm_before, hwm_after = hwm_after,
-               rss_after = rss_after, hwm_reset = hwm_reset,
-               output_ok = identical(max_error, 0), max_error = max_error), out)
+  saveRDS(list(anon_before = anon_before, anon_peak = max(polled[[1]], anon_after),
+               anon_after = anon_after, samples = polled[[2]], hwm_before = hwm_before,
+               hwm_after = hwm_after, output_ok = identical(max_error, 0),
+               max_error = max_error), out)
 }
 
 main()

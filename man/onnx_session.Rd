@@ -54,7 +54,10 @@ folder. They may be symbolic links, as in the Hugging Face hub's cache
 \verb{blobs/}), as long as each leads to a file in the model's folder or in the
 folder the model file itself links into; a model naming a data file
 anywhere else is refused. Only regular files are read: a named pipe, device
-or folder given as the model or as a data file is reported as such.
+or folder given as the model or as a data file is reported as such. Data
+files are mapped into memory while the session is created: another program
+cutting one short meanwhile can end R with a bus error (SIGBUS), as ONNX
+Runtime's own loader would.
 }
 \section{Execution providers}{
 
@@ -95,10 +98,13 @@ model again, once per process, with the same \code{threads}, \code{optimization}
 \code{provider} and \code{cache_dir}, loading a runtime with \code{\link[=onnx_load]{onnx_load()}}'s search
 order if none is loaded. Copies of a session share what they reopen.
 
-The session remembers the model's absolute path (links kept), size and MD5 hash: the
-file must be at the same path, unchanged, where the session is reopened
-(on every machine of a cluster), or the session refuses with an error of
-class \code{quarn_error_model_changed}. \code{print()} tells whether a session is
+The session remembers the model's absolute path (links kept), and the size
+and an MD5 hash of the model file and of every external data file it names
+(of the whole file up to 256 KiB, of 16 blocks spread over a larger one, so
+that it costs milliseconds for gigabytes of weights): the files must be at
+the same paths, unchanged, where the session is reopened (on every machine
+of a cluster), or the session refuses with an error of class
+\code{quarn_error_model_changed}. \code{print()} tells whether a session is
 open in the current process. See \link{quarn_parallel} for scoring in parallel.
 }
 

@@ -1,7 +1,5 @@
 #include "mapped_file.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -12,7 +10,6 @@
 #else
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -45,18 +42,16 @@ namespace {
 const char empty_file_byte = 0;
 }  // namespace
 
+bool file_signature::operator==(const file_signature& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modified_ns == other.modified_ns && changed_ns == other.changed_ns;
+}
+
 #ifndef _WIN32
 
-// ---- POSIX: mmap, paged in by a fault handler -----------------------------------
+// ---- POSIX: a plain read-only mapping -------------------------------------------
 
 namespace {
-
-// Views are made readable a chunk at a time, and at most `window_chunks` chunks are
-// readable at once: the oldest is given back when another is needed. A reader copying
-// a file sequentially so holds at most a megabyte of it; the handler runs once per
-// chunk. A multiple of every page size in use (4, 16 and 64 KB).
-constexpr std::size_t chunk_size = 256 * 1024;
-constexpr std::size_t window_chunks = 4;
 
 file_kind kind_of(mode_t mode) {
   if (S_ISREG(mode)) return file_kind::regular;
@@ -81,183 +76,31 @@ struct file_descriptor {
   }
 };
 
-struct view {
-  std::string path;
-  char* base = nullptr;  // null for an empty file
-  std::size_t size = 0;  // the file's size when it was mapped
-  std::size_t mapped = 0;
-  dev_t device = 0;
-  ino_t inode = 0;
-  // Set by the fault handler when a page lay past the file's end.
-  std::atomic<bool> shrunk{false};
-};
-
-struct chunk_ref {
-  std::size_t view;
-  std::size_t chunk;
-};
-
-// A lock the fault handler may take: no system call, no allocation.
-class spin_guard {
- public:
-  explicit spin_guard(std::atomic_flag& flag) : flag_(flag) {
-    while (flag_.test_and_set(std::memory_order_acquire)) {
-    }
-  }
-  ~spin_guard() { flag_.clear(std::memory_order_release); }
-
- private:
-  std::atomic_flag& flag_;
-};
-
-// What SIGSEGV and SIGBUS did before our handler; faults that are not ours go there.
-struct sigaction previous_segv;
-struct sigaction previous_bus;
-
-}  // namespace
-
-struct mapped_files::impl {
-  std::unique_ptr<view[]> views;
-  std::size_t capacity;
-  std::atomic<std::size_t> count{0};
-  std::size_t page_size;
-
-  // The readable chunks, a ring whose `window_next` slot is the oldest once full.
-  chunk_ref window[window_chunks];
-  std::size_t window_used = 0;
-  std::size_t window_next = 0;
-  std::atomic_flag lock = ATOMIC_FLAG_INIT;
-  // A fault on a chunk that is already readable is a thread that lost the race to page
-  // it in, and simply retries; the same address failing again is a genuine fault.
-  char* stale_address = nullptr;
-  int stale_faults = 0;
-
-  // True when the fault at `address` was ours and has been dealt with, so that the
-  // faulting instruction can run again.
-  bool resolve_fault(int signal, char* address);
-  bool window_holds(std::size_t view_index, std::size_t chunk) const;
-  bool page_in(std::size_t view_index, std::size_t chunk);
-  void give_back(const chunk_ref& ref);
-  bool zero_past_end(view& v, char* address, std::size_t chunk);
-  std::size_t chunk_length(const view& v, std::size_t chunk) const {
-    return std::min(chunk_size, v.mapped - chunk * chunk_size);
-  }
-};
-
-namespace {
-
-std::atomic<mapped_files::impl*> active_files{nullptr};
-
-void forward_fault(int signal, siginfo_t* info, void* context) {
-  struct sigaction& previous = signal == SIGBUS ? previous_bus : previous_segv;
-  if (previous.sa_flags & SA_SIGINFO) {
-    previous.sa_sigaction(signal, info, context);
-  } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
-    previous.sa_handler(signal);
-  } else {
-    // The default action: put it back and let the fault recur, this time for good.
-    struct sigaction fallback = {};
-    fallback.sa_handler = SIG_DFL;
-    sigaction(signal, &fallback, nullptr);
-    if (info->si_code <= 0) raise(signal);  // sent, not a fault: it would not recur
-  }
+std::int64_t nanoseconds(const struct timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-void on_fault(int signal, siginfo_t* info, void* context) {
-  const int saved_errno = errno;
-  mapped_files::impl* files = active_files.load(std::memory_order_acquire);
-  const bool resolved =
-      files != nullptr && files->resolve_fault(signal, static_cast<char*>(info->si_addr));
-  errno = saved_errno;
-  if (!resolved) forward_fault(signal, info, context);
-}
-
-void install_fault_handler() {
-  struct sigaction action = {};
-  action.sa_sigaction = on_fault;
-  sigemptyset(&action.sa_mask);
-  sigaddset(&action.sa_mask, SIGSEGV);
-  sigaddset(&action.sa_mask, SIGBUS);
-  // On the alternate stack where there is one: R catches C stack overflows there, and
-  // such faults are passed on to it.
-  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-  sigaction(SIGSEGV, &action, &previous_segv);
-  sigaction(SIGBUS, &action, &previous_bus);
-}
-
-void remove_fault_handler() {
-  sigaction(SIGSEGV, &previous_segv, nullptr);
-  sigaction(SIGBUS, &previous_bus, nullptr);
+file_signature signature_from(const struct stat& st) {
+  file_signature s;
+  s.device = static_cast<std::uint64_t>(st.st_dev);
+  s.inode = static_cast<std::uint64_t>(st.st_ino);
+  s.size = static_cast<std::uint64_t>(st.st_size);
+#ifdef __APPLE__
+  s.modified_ns = nanoseconds(st.st_mtimespec);
+  s.changed_ns = nanoseconds(st.st_ctimespec);
+#else
+  s.modified_ns = nanoseconds(st.st_mtim);
+  s.changed_ns = nanoseconds(st.st_ctim);
+#endif
+  return s;
 }
 
 }  // namespace
 
-bool mapped_files::impl::resolve_fault(int signal, char* address) {
-  spin_guard guard(lock);
-  const std::size_t n = count.load(std::memory_order_acquire);
-  for (std::size_t i = 0; i < n; ++i) {
-    view& v = views[i];
-    if (v.base == nullptr || address < v.base || address >= v.base + v.mapped) continue;
-    const std::size_t chunk = static_cast<std::size_t>(address - v.base) / chunk_size;
-    if (!window_holds(i, chunk)) {
-      stale_faults = 0;
-      return page_in(i, chunk);
-    }
-    if (signal == SIGBUS) {
-      stale_faults = 0;
-      return zero_past_end(v, address, chunk);
-    }
-    if (address != stale_address) {
-      stale_address = address;
-      stale_faults = 0;
-    }
-    return ++stale_faults <= 3;
-  }
-  return false;
-}
-
-bool mapped_files::impl::window_holds(std::size_t view_index, std::size_t chunk) const {
-  for (std::size_t k = 0; k < window_used; ++k) {
-    if (window[k].view == view_index && window[k].chunk == chunk) return true;
-  }
-  return false;
-}
-
-bool mapped_files::impl::page_in(std::size_t view_index, std::size_t chunk) {
-  view& v = views[view_index];
-  if (mprotect(v.base + chunk * chunk_size, chunk_length(v, chunk), PROT_READ) != 0) {
-    return false;
-  }
-  if (window_used == window_chunks) {
-    give_back(window[window_next]);
-  } else {
-    ++window_used;
-  }
-  window[window_next] = chunk_ref{view_index, chunk};
-  window_next = (window_next + 1) % window_chunks;
-  return true;
-}
-
-// The pages stay in the system's file cache; only this process lets go of them.
-void mapped_files::impl::give_back(const chunk_ref& ref) {
-  view& v = views[ref.view];
-  char* start = v.base + ref.chunk * chunk_size;
-  const std::size_t length = chunk_length(v, ref.chunk);
-  mprotect(start, length, PROT_NONE);
-  madvise(start, length, MADV_DONTNEED);
-}
-
-// The file shrank under a readable chunk: from the faulting page to the chunk's end,
-// the view becomes zeros, and the file is marked changed.
-bool mapped_files::impl::zero_past_end(view& v, char* address, std::size_t chunk) {
-  char* page =
-      v.base + static_cast<std::size_t>(address - v.base) / page_size * page_size;
-  char* chunk_end = v.base + chunk * chunk_size + chunk_length(v, chunk);
-  void* zeros = mmap(page, static_cast<std::size_t>(chunk_end - page), PROT_READ,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-  if (zeros == MAP_FAILED) return false;
-  v.shrunk.store(true);
-  return true;
+file_signature signature_of(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) throw_system_error(errno);
+  return signature_from(st);
 }
 
 std::string canonical_path(const std::string& path) {
@@ -268,32 +111,7 @@ std::string canonical_path(const std::string& path) {
   return out;
 }
 
-mapped_files::mapped_files(std::size_t capacity) : impl_(new impl) {
-  impl_->views.reset(new view[capacity]);
-  impl_->capacity = capacity;
-  impl_->page_size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  impl* expected = nullptr;
-  if (!active_files.compare_exchange_strong(expected, impl_.get())) {
-    throw std::logic_error("only one set of mapped files may exist at a time");
-  }
-  install_fault_handler();
-}
-
-mapped_files::~mapped_files() {
-  remove_fault_handler();
-  active_files.store(nullptr);
-  const std::size_t n = impl_->count.load();
-  for (std::size_t i = 0; i < n; ++i) {
-    view& v = impl_->views[i];
-    if (v.base != nullptr) munmap(v.base, v.mapped);
-  }
-}
-
-std::size_t mapped_files::add(const std::string& path) {
-  impl& files = *impl_;
-  const std::size_t index = files.count.load();
-  if (index == files.capacity) throw std::logic_error("more mapped files than announced");
-
+mapped_file::mapped_file(const std::string& path) {
   struct stat named;
   if (stat(path.c_str(), &named) != 0) throw_system_error(errno);
   const file_kind kind = kind_of(named.st_mode);
@@ -314,50 +132,34 @@ std::size_t mapped_files::add(const std::string& path) {
       opened.st_ino != named.st_ino) {
     throw file_error(file_error::reason::replaced, "");
   }
-  const std::uint64_t size = static_cast<std::uint64_t>(opened.st_size);
-  const std::uint64_t largest = static_cast<std::uint64_t>(PTRDIFF_MAX) - files.page_size;
-  if (opened.st_size < 0 || size > largest) {
+  if (opened.st_size < 0 || static_cast<std::uint64_t>(opened.st_size) >
+                                static_cast<std::uint64_t>(PTRDIFF_MAX)) {
     throw file_error(file_error::reason::too_big, "larger than the address space");
   }
+  size_ = static_cast<std::size_t>(opened.st_size);
+  signature_ = signature_from(opened);
+  if (size_ == 0) return;
 
-  view& v = files.views[index];
-  v.path = path;
-  v.size = static_cast<std::size_t>(size);
-  v.device = opened.st_dev;
-  v.inode = opened.st_ino;
-  if (v.size > 0) {
-    v.mapped = (v.size + files.page_size - 1) / files.page_size * files.page_size;
-    // Nothing readable yet: the fault handler pages it in as it is read.
-    void* base = mmap(nullptr, v.mapped, PROT_NONE, MAP_PRIVATE, file.fd, 0);
-    if (base == MAP_FAILED) {
-      const int error = errno;
-      // EINVAL: a length the address space can't take (valgrind's, for one).
-      if (error == ENOMEM || error == EOVERFLOW || error == EFBIG || error == EINVAL) {
-        throw file_error(file_error::reason::too_big, std::strerror(error));
-      }
-      throw_system_error(error);
-    }
-    v.base = static_cast<char*>(base);
+  void* base = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.fd, 0);
+  if (base == MAP_FAILED) {
+    // Out of address space, or of mappings (Linux allows a process vm.max_map_count).
+    throw file_error(file_error::reason::unmappable, std::strerror(errno));
   }
-  files.count.store(index + 1, std::memory_order_release);
-  return index;
+  base_ = static_cast<char*>(base);
+  // The runtime copies the file front to back: read ahead, and let pages behind go
+  // first. Only a hint; nothing depends on it.
+  madvise(base_, size_, MADV_SEQUENTIAL);
+  // The descriptor is closed here; the mapping keeps the file's pages reachable.
 }
 
-const char* mapped_files::data(std::size_t i) const {
-  const view& v = impl_->views[i];
-  return v.base != nullptr ? v.base : &empty_file_byte;
+mapped_file::mapped_file(mapped_file&& other) noexcept
+    : base_(other.base_), size_(other.size_), signature_(other.signature_) {
+  other.base_ = nullptr;
+  other.size_ = 0;
 }
 
-std::size_t mapped_files::size(std::size_t i) const { return impl_->views[i].size; }
-
-bool mapped_files::changed(std::size_t i) const {
-  const view& v = impl_->views[i];
-  if (v.shrunk.load()) return true;
-  struct stat now;
-  // Removed or replaced since: the mapping still holds the file that was opened.
-  if (stat(v.path.c_str(), &now) != 0) return false;
-  if (now.st_dev != v.device || now.st_ino != v.inode) return false;
-  return static_cast<std::uint64_t>(now.st_size) != v.size;
+mapped_file::~mapped_file() {
+  if (base_ != nullptr) munmap(base_, size_);
 }
 
 #else
@@ -404,12 +206,12 @@ std::string system_message(DWORD error) {
 [[noreturn]] void throw_system_error(DWORD error) {
   const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
                        error == ERROR_INVALID_NAME;
-  const bool too_big =
-      error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_COMMITMENT_LIMIT;
-  throw file_error(missing   ? file_error::reason::missing
-                   : too_big ? file_error::reason::too_big
-                             : file_error::reason::unreadable,
+  throw file_error(missing ? file_error::reason::missing : file_error::reason::unreadable,
                    system_message(error));
+}
+
+[[noreturn]] void throw_unmappable(DWORD error) {
+  throw file_error(file_error::reason::unmappable, system_message(error));
 }
 
 struct handle {
@@ -419,24 +221,34 @@ struct handle {
   }
 };
 
-struct view {
-  HANDLE file = INVALID_HANDLE_VALUE;
-  char* base = nullptr;
-  std::size_t size = 0;
-};
+std::int64_t nanoseconds(const FILETIME& t) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
+                                   t.dwLowDateTime) *
+         100;
+}
+
+// Windows keeps no change time here; the last write time stands for both.
+file_signature signature_from(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) throw_system_error(GetLastError());
+  file_signature s;
+  s.device = info.dwVolumeSerialNumber;
+  s.inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  s.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  s.modified_ns = nanoseconds(info.ftLastWriteTime);
+  s.changed_ns = s.modified_ns;
+  return s;
+}
 
 }  // namespace
 
-struct mapped_files::impl {
-  std::vector<view> views;
-  std::size_t capacity;
-  ~impl() {
-    for (view& v : views) {
-      if (v.base != nullptr) UnmapViewOfFile(v.base);
-      if (v.file != INVALID_HANDLE_VALUE) CloseHandle(v.file);
-    }
-  }
-};
+file_signature signature_of(const std::string& path) {
+  handle h{CreateFileW(to_wide(path).c_str(), 0,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+  if (h.h == INVALID_HANDLE_VALUE) throw_system_error(GetLastError());
+  return signature_from(h.h);
+}
 
 std::string canonical_path(const std::string& path) {
   handle h{CreateFileW(to_wide(path).c_str(), 0,
@@ -452,18 +264,7 @@ std::string canonical_path(const std::string& path) {
   return to_utf8(wide);
 }
 
-mapped_files::mapped_files(std::size_t capacity) : impl_(new impl) {
-  impl_->views.reserve(capacity);
-  impl_->capacity = capacity;
-}
-
-mapped_files::~mapped_files() = default;
-
-std::size_t mapped_files::add(const std::string& path) {
-  impl& files = *impl_;
-  if (files.views.size() == files.capacity) {
-    throw std::logic_error("more mapped files than announced");
-  }
+mapped_file::mapped_file(const std::string& path) {
   const std::wstring wide = to_wide(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) throw_system_error(GetLastError());
@@ -488,31 +289,38 @@ std::size_t mapped_files::add(const std::string& path) {
     throw file_error(file_error::reason::too_big, "larger than the address space");
   }
 
-  view v;
-  v.size = static_cast<std::size_t>(size.QuadPart);
-  if (v.size > 0) {
+  size_ = static_cast<std::size_t>(size.QuadPart);
+  signature_ = signature_from(file.h);
+  if (size_ > 0) {
     handle mapping{CreateFileMappingW(file.h, nullptr, PAGE_READONLY, 0, 0, nullptr)};
-    if (mapping.h == nullptr) throw_system_error(GetLastError());
+    if (mapping.h == nullptr) throw_unmappable(GetLastError());
     void* base = MapViewOfFile(mapping.h, FILE_MAP_READ, 0, 0, 0);
-    if (base == nullptr) throw_system_error(GetLastError());
-    v.base = static_cast<char*>(base);
+    if (base == nullptr) throw_unmappable(GetLastError());
+    base_ = static_cast<char*>(base);
   }
-  v.file = file.h;
+  file_ = file.h;
   file.h = INVALID_HANDLE_VALUE;
-  files.views.push_back(v);
-  return files.views.size() - 1;
 }
 
-const char* mapped_files::data(std::size_t i) const {
-  const view& v = impl_->views[i];
-  return v.base != nullptr ? v.base : &empty_file_byte;
+mapped_file::mapped_file(mapped_file&& other) noexcept
+    : base_(other.base_),
+      size_(other.size_),
+      signature_(other.signature_),
+      file_(other.file_) {
+  other.base_ = nullptr;
+  other.size_ = 0;
+  other.file_ = nullptr;
 }
 
-std::size_t mapped_files::size(std::size_t i) const { return impl_->views[i].size; }
-
-// Writers are kept out for as long as the file is mapped.
-bool mapped_files::changed(std::size_t) const { return false; }
+mapped_file::~mapped_file() {
+  if (base_ != nullptr) UnmapViewOfFile(base_);
+  if (file_ != nullptr) CloseHandle(static_cast<HANDLE>(file_));
+}
 
 #endif
+
+const char* mapped_file::data() const {
+  return base_ != nullptr ? base_ : &empty_file_byte;
+}
 
 }  // namespace quarn

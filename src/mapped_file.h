@@ -1,15 +1,12 @@
 // The files a session is made from, read without copying: the model file and the
 // external data files it names are mapped read-only for the length of one session
-// creation. Only regular files are read, and a file that shrinks or grows meanwhile is
-// reported rather than crashing R.
+// creation. Only regular files are read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace quarn {
 
@@ -33,7 +30,8 @@ class file_error : public std::runtime_error {
     missing,      // nothing at the path, or a folder on the way is missing
     unreadable,   // there, but the system refuses it (what() says why)
     not_regular,  // a folder, pipe, device or socket: `kind` says which
-    too_big,      // more than the address space can map
+    too_big,      // more than the address space can hold
+    unmappable,   // the system refused the mapping (what() says why)
     replaced      // swapped for another file while it was being opened
   };
   file_error(reason why, const std::string& detail, file_kind kind = file_kind::other)
@@ -42,36 +40,59 @@ class file_error : public std::runtime_error {
   file_kind kind;
 };
 
+// What a write, a truncation or a replacement of a file changes, read without reading
+// the file: which file it is, its size, and when its contents and its metadata last
+// changed.
+struct file_signature {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+  bool operator==(const file_signature& other) const;
+  bool operator!=(const file_signature& other) const { return !(*this == other); }
+};
+
+// The signature of the file at `path` now, links followed. Throws file_error.
+file_signature signature_of(const std::string& path);
+
 // The canonical form of an existing path: absolute, with every link, "." and ".."
 // resolved. Throws file_error (missing or unreadable).
 std::string canonical_path(const std::string& path);
 
-// Read-only views of whole files, all released with the object. On POSIX systems the
-// views are paged in on demand, a few hundred kilobytes at a time, and pages already
-// read are given back, so that a reader copying the files holds little more than its
-// copy; bytes past the end of a file that shrank read as zeros and mark it changed. A
-// process has one such object at a time.
-class mapped_files {
+// A read-only view of a whole regular file, released with the object.
+//
+// On POSIX systems the view is a plain private mapping: the file's pages are the
+// system's file cache, shared with every other reader and given back by the kernel
+// when it needs the room, so a reader copying the bytes pays for its copy alone. A
+// file cut short by another program while it is mapped makes a read past its new end
+// raise SIGBUS, as any mapping does; the views live only while session creation copies
+// them. On Windows the file stays open without write or delete sharing while it is
+// mapped, so nobody can change it meanwhile.
+class mapped_file {
  public:
-  explicit mapped_files(std::size_t capacity);
-  ~mapped_files();
-  mapped_files(const mapped_files&) = delete;
-  mapped_files& operator=(const mapped_files&) = delete;
+  // Maps the regular file at `path`, a canonical path (see canonical_path). Throws
+  // file_error.
+  explicit mapped_file(const std::string& path);
+  ~mapped_file();
+  mapped_file(mapped_file&& other) noexcept;
+  mapped_file(const mapped_file&) = delete;
+  mapped_file& operator=(const mapped_file&) = delete;
+  mapped_file& operator=(mapped_file&&) = delete;
 
-  // Maps the regular file at `path`, a canonical path (see canonical_path), and
-  // returns its index. Throws file_error.
-  std::size_t add(const std::string& path);
-
-  // The first byte of file `i`; never null, not even for an empty file.
-  const char* data(std::size_t i) const;
-  std::size_t size(std::size_t i) const;
-  // Whether file `i` no longer has the size it had when it was mapped.
-  bool changed(std::size_t i) const;
-
-  struct impl;
+  // The first byte; never null, not even for an empty file.
+  const char* data() const;
+  std::size_t size() const { return size_; }
+  // The file as it was when it was opened.
+  const file_signature& signature() const { return signature_; }
 
  private:
-  std::unique_ptr<impl> impl_;
+  char* base_ = nullptr;  // null for an empty file
+  std::size_t size_ = 0;
+  file_signature signature_;
+#ifdef _WIN32
+  void* file_ = nullptr;  // the open file's HANDLE, which keeps writers out
+#endif
 };
 
 }  // namespace quarn

@@ -35,8 +35,7 @@ std::basic_string<ORTCHAR_T> to_ort_string(const std::string& path) {
 }
 
 // Errors are thrown, not raised in R at once: R code that handles them (a calling
-// handler) then runs only after every file has been unmapped and the fault handler
-// removed.
+// handler) then runs only after every file has been unmapped.
 template <typename... Args>
 [[noreturn]] void fail(const char* format, Args... args) {
   const int n = std::snprintf(nullptr, 0, format, args...);
@@ -59,6 +58,9 @@ using file_reason = quarn::file_error::reason;
     case file_reason::too_big:
       fail("Failed to read model file: %s is too big to map into memory (%s).", path,
            error.what());
+    case file_reason::unmappable:
+      fail("Failed to read model file: %s can't be mapped into memory (%s).", path,
+           error.what());
     case file_reason::replaced:
       fail("Failed to read model file: %s changed while it was being opened.", path);
     default:
@@ -66,8 +68,9 @@ using file_reason = quarn::file_error::reason;
   }
 }
 
-[[noreturn]] void stop_data_file(const std::string& path,
-                                 const quarn::file_error& error) {
+// `mapped` of the model's `count` data files were mapped before this one.
+[[noreturn]] void stop_data_file(const std::string& path, const quarn::file_error& error,
+                                 std::size_t mapped, std::size_t count) {
   switch (error.why) {
     case file_reason::missing:
       fail("Model references external data file not found: %s", path.c_str());
@@ -77,6 +80,11 @@ using file_reason = quarn::file_error::reason;
     case file_reason::too_big:
       fail("Model references external data file too big to map into memory: %s (%s).",
            path.c_str(), error.what());
+    case file_reason::unmappable:
+      fail(
+          "Model references external data file that can't be mapped into memory: %s "
+          "(%s), after %zu of its %zu data files were mapped.",
+          path.c_str(), error.what(), mapped, count);
     case file_reason::replaced:
       fail(
           "Model references external data file that changed while it was being opened: "
@@ -88,21 +96,25 @@ using file_reason = quarn::file_error::reason;
   }
 }
 
+// The files a session is made from, as they were when they were opened. The views of
+// the data files must outlive CreateSession, which copies them.
+struct source_files {
+  quarn::file_signature model;
+  std::vector<quarn::mapped_file> data;
+  std::vector<std::string> data_paths;  // as joined, for messages
+};
+
 // The model's external data locations, and where the model file really is. The file is
 // mapped only while it is scanned; the runtime reads it again itself from its path.
 std::vector<std::string> scan_model_file(const std::string& model_path,
-                                         std::string& real_path) {
+                                         std::string& real_path,
+                                         quarn::file_signature& signature) {
   try {
     real_path = quarn::canonical_path(model_path);
-    quarn::mapped_files model(1);
-    const std::size_t i = model.add(real_path);
-    std::vector<std::string> locations = quarn::find_external_data_locations(
-        reinterpret_cast<const std::uint8_t*>(model.data(i)), model.size(i));
-    if (model.changed(i)) {
-      fail("Failed to read model file: %s changed size while it was being read.",
-           model_path.c_str());
-    }
-    return locations;
+    const quarn::mapped_file model(real_path);
+    signature = model.signature();
+    return quarn::find_external_data_locations(
+        reinterpret_cast<const std::uint8_t*>(model.data()), model.size());
   } catch (const quarn::file_error& error) {
     stop_model_file(model_path, error);
   }
@@ -133,14 +145,14 @@ bool is_in_any(const std::vector<std::string>& folders, const std::string& path)
   return false;
 }
 
-// Maps every external data file the model names and registers the views with the
-// session options. The runtime copies the bytes while it creates the session, so
+// Scans the model, maps every external data file it names and registers the views with
+// the session options. The runtime copies the bytes while it creates the session, so
 // `files` belongs to the caller and must outlive CreateSession.
 void add_external_data(Ort::SessionOptions& options, const std::string& model_path,
-                       std::unique_ptr<quarn::mapped_files>& files,
-                       std::vector<std::string>& paths) {
+                       source_files& files) {
   std::string real_path;
-  const std::vector<std::string> locations = scan_model_file(model_path, real_path);
+  const std::vector<std::string> locations =
+      scan_model_file(model_path, real_path, files.model);
   if (locations.empty()) return;
 
   // A location comes from the model file, so it must not lead outside the model's
@@ -156,7 +168,7 @@ void add_external_data(Ort::SessionOptions& options, const std::string& model_pa
 
   const std::vector<std::string> folders = data_folders(model_path, real_path);
   const std::string dir = quarn::model_dir(model_path);
-  files.reset(new quarn::mapped_files(locations.size()));
+  files.data.reserve(locations.size());
   std::vector<std::basic_string<ORTCHAR_T>> names;
   std::vector<char*> addresses;
   std::vector<std::size_t> lengths;
@@ -171,28 +183,44 @@ void add_external_data(Ort::SessionOptions& options, const std::string& model_pa
             "outside the model's folder.",
             location.c_str(), real.c_str());
       }
-      const std::size_t i = files->add(real);
+      files.data.emplace_back(real);
       // The runtime only reads the views.
-      addresses.push_back(const_cast<char*>(files->data(i)));
-      lengths.push_back(files->size(i));
+      addresses.push_back(const_cast<char*>(files.data.back().data()));
+      lengths.push_back(files.data.back().size());
     } catch (const quarn::file_error& error) {
-      stop_data_file(path, error);
+      stop_data_file(path, error, files.data.size(), locations.size());
     }
+    files.data_paths.push_back(path);
     names.push_back(to_ort_string(location));
-    paths.push_back(path);
   }
   options.AddExternalInitializersFromFilesInMemory(names, addresses, lengths);
 }
 
-// A file that shrank or grew while the runtime copied it may have given it anything.
-void check_external_data_unchanged(const quarn::mapped_files* files,
-                                   const std::vector<std::string>& paths) {
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (files->changed(i)) {
+bool is_unchanged(const std::string& path, const quarn::file_signature& before) {
+  try {
+    return quarn::signature_of(path) == before;
+  } catch (const quarn::file_error&) {
+    return false;  // gone, or no longer reachable
+  }
+}
+
+// A file written while the runtime read it may have given it a mix of old and new
+// bytes. Each file must still be the one that was opened, with the same size and the
+// same times of its last write and last change. The paths are those the runtime and
+// the views were given, links followed.
+void check_unchanged(const std::string& model_path, const source_files& files) {
+  if (!is_unchanged(model_path, files.model)) {
+    fail(
+        "Failed to read model file: %s changed while the session was being created. "
+        "Create the session again once nothing writes to it.",
+        model_path.c_str());
+  }
+  for (std::size_t i = 0; i < files.data.size(); ++i) {
+    if (!is_unchanged(files.data_paths[i], files.data[i].signature())) {
       fail(
-          "Model references external data file that changed size while the session was "
+          "Model references external data file that changed while the session was "
           "being created: %s. Create the session again once nothing writes to it.",
-          paths[i].c_str());
+          files.data_paths[i].c_str());
     }
   }
 }
@@ -266,9 +294,8 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
          quarn::max_threads);
   }
 
-  // Declared first so that they outlive CreateSession below.
-  std::unique_ptr<quarn::mapped_files> external_files;
-  std::vector<std::string> external_paths;
+  // Declared first so that the views outlive CreateSession below.
+  source_files files;
 
   Ort::SessionOptions options;
   if (threads > 0) {
@@ -276,7 +303,7 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
     options.SetInterOpNumThreads(threads);
   }
   options.SetGraphOptimizationLevel(graph_optimization_level(level));
-  add_external_data(options, model_path, external_files, external_paths);
+  add_external_data(options, model_path, files);
   append_provider(options, provider, cache_dir);
 
   const std::basic_string<ORTCHAR_T> path = to_ort_string(model_path);
@@ -285,7 +312,9 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
   // The session keeps the environment alive, whatever becomes of the env handle.
   session->env = env_object.env;
   session->session = create_session_interruptibly(env_object.env->env, path, options);
-  if (external_files) check_external_data_unchanged(external_files.get(), external_paths);
+  check_unchanged(model_path, files);
+  // The runtime holds its own copy of the weights now.
+  files.data.clear();
   return quarn::make_handle(std::move(session));
 }
 

@@ -70,20 +70,19 @@ void check_mapped_files(const std::string& model_path, const std::vector<char>& 
   if (!quarn::is_within_folder(folder, model)) {
     throw std::runtime_error("canonical model path " + model + " is not in " + folder);
   }
-  quarn::mapped_files files(2);
-  const std::size_t i = files.add(model);
-  if (std::string(files.data(i), files.size(i)) != std::string(bytes.begin(), bytes.end())) {
+  const quarn::mapped_file file(model);
+  if (std::string(file.data(), file.size()) != std::string(bytes.begin(), bytes.end())) {
     throw std::runtime_error("the mapped model differs from the file read");
   }
   try {
-    files.add(folder);
+    quarn::mapped_file refused(folder);
   } catch (const quarn::file_error& error) {
     if (error.why != quarn::file_error::reason::not_regular ||
         error.kind != quarn::file_kind::directory) {
       throw std::runtime_error(std::string("mapping a folder failed otherwise: ") +
                                error.what());
     }
-    std::printf("wine-smoke: mapped %zu bytes of %s\n", files.size(i), model.c_str());
+    std::printf("wine-smoke: mapped %zu bytes of %s\n", file.size(), model.c_str());
     return;
   }
   throw std::runtime_error("mapped a folder: " + folder);

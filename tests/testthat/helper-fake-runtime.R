@@ -79,16 +79,23 @@ fake_set_editor <- function(available) {
   invisible(fake_runtime_call("fake_ort_set_editor", available))
 }
 
-# At the next CreateSession the fake first cuts or extends the file at `path` to
-# `size` bytes, as another program writing to it would, then reads the data.
-fake_resize_at_create <- function(path, size) {
-  invisible(fake_runtime_call("fake_ort_resize_at_create", path, as.double(size)))
+# At the next CreateSession the fake first changes the file at `path`, as another
+# program writing to it would, then reads the data: "rewrite" (every byte, in place),
+# "grow", "touch" (its times only) or "replace" (a copy renamed over it).
+fake_change_at_create <- function(path, how) {
+  invisible(fake_runtime_call("fake_ort_change_at_create", path, how))
 }
 
 # Logs `message` `count` times through the logging function quarn gave the last
 # environment, from a thread of the fake's own when `on_thread`.
 fake_log <- function(message, count = 1L, on_thread = FALSE) {
   invisible(fake_runtime_call("fake_ort_log", message, as.integer(count), on_thread))
+}
+
+# Whether SIGSEGV and SIGBUS were handled, while the last CreateSession ran, by what
+# handled them at the last reset; NA when no session was created since.
+fake_fault_handlers_kept <- function() {
+  fake_runtime_call("fake_ort_fault_handlers_kept")
 }
 
 # Objects created minus objects released since the last reset, per kind.

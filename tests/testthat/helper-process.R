@@ -1,8 +1,9 @@
 # Runs `expr` in a fresh R process with quarn attached and returns its value as
 # character. For what only a new process shows: the state at start-up, preloaded
 # libraries, crashes that must not happen. A process that runs past `timeout`
-# seconds is stopped, and that is an error too.
-callr_quarn <- function(expr, env = character(), timeout = 0) {
+# seconds is stopped, and that is an error too. `address_space_kb` limits the process's
+# address space (ulimit -v; not on Windows).
+callr_quarn <- function(expr, env = character(), timeout = 0, address_space_kb = NULL) {
   script <- tempfile(fileext = ".R")
   result <- tempfile(fileext = ".rds")
   on.exit(unlink(c(script, result)))
@@ -16,7 +17,14 @@ callr_quarn <- function(expr, env = character(), timeout = 0) {
   ), script)
   rscript <- file.path(R.home("bin"), "Rscript")
   env <- if (length(env)) paste0(names(env), "=", env) else character()
-  output <- suppressWarnings(system2(rscript, c("--vanilla", script), env = env,
+  command <- rscript
+  args <- c("--vanilla", script)
+  if (!is.null(address_space_kb)) {
+    command <- "sh"
+    args <- c("-c", shQuote(paste("ulimit -v", format(address_space_kb, scientific = FALSE),
+                                  "&& exec", shQuote(rscript), "--vanilla", shQuote(script))))
+  }
+  output <- suppressWarnings(system2(command, args, env = env,
                                      stdout = TRUE, stderr = TRUE, timeout = timeout))
   status <- attr(output, "status")
   if (!is.null(status) && status != 0) {

@@ -111,8 +111,8 @@ test_that("weights in external files reach the runtime", {
     non_ascii_name = list(dir = file.path(root, "utf8"),
                           locations = c("gewichte-\u00e4\u00f6.bin", "w.bin"),
                           model_name = "model.onnx"),
-    # Megabytes of weights: the views are read a few chunks at a time.
-    larger_than_the_read_window = list(dir = file.path(root, "large"),
+    # Megabytes of weights: views of many pages.
+    megabytes_of_weights = list(dir = file.path(root, "large"),
                                        locations = rep("weights.bin", 3), size = 2^19,
                                        model_name = "model.onnx")
   )
@@ -593,7 +593,7 @@ test_that("models in folders of links load, and links out of the folder are refu
   skip_without_links()
   local_runtime()
   for (case_name in names(folder_cases())) {
-    # Valgrind's address space takes no terabyte mapping: the file is refused as too big.
+    # Valgrind's address space takes no terabyte mapping: the system refuses to map it.
     if (case_name == "sparse_huge_file" && running_under_valgrind()) next
     case <- folder_cases()[[case_name]]
     model <- arranged_model(case$arrange, case$location %||% "weights.bin")
@@ -646,30 +646,87 @@ test_that("special files as model or data are refused without blocking", {
   ))
 })
 
-# Files that change while the runtime reads them --------------------------------
+# Files the runtime copies --------------------------------------------------------
 
-test_that("a data file that shrinks or grows while it is read is reported, never a crash", {
+test_that("data files reach the runtime whole, and faults stay R's own meanwhile", {
   local_fake_runtime()
   size <- 3000000L
-  cases <- c(emptied = 0, cut_in_the_middle = 1234567, cut_at_the_last_page = size - 10,
-             grown = size + 4096)
-  for (case in names(cases)) {
-    fake_reset()
-    model <- scan_model(naming("small.bin", "big.bin"), files = c(small.bin = 10, big.bin = size))
-    data <- file.path(dirname(model), "big.bin")
-    fake_resize_at_create(data, cases[[case]])
-    expect_error(
-      new_session(model),
-      paste0("Model references external data file that changed size while the session was ",
-             "being created: ", data, "."),
-      fixed = TRUE, label = case
-    )
-    expect_nothing_left()
-  }
-  # The same files, left alone, are read whole and intact through the window.
-  fake_reset()
   model <- scan_model(naming("small.bin", "big.bin"), files = c(small.bin = 10, big.bin = size))
   new_session(model)
+  # The fake sums the bytes at CreateSession: a clean line shows they arrived intact.
   expect_equal(external_calls(), added_line(c(small.bin = 10, big.bin = size)))
   expect_true(paste("CreateSession", model) %in% fake_calls())
+  # The views are plain mappings: R's C stack overflow detection, a debugger and
+  # valgrind see SIGSEGV and SIGBUS as they would without quarn.
+  expect_true(fake_fault_handlers_kept())
+})
+
+test_that("a file written while the session is being created fails the creation", {
+  local_fake_runtime()
+  changed_data <- function(path) {
+    paste0("Model references external data file that changed while the session was ",
+           "being created: ", path, ". Create the session again once nothing writes to it.")
+  }
+  cases <- list(
+    data_rewritten_in_place = list(file = "big.bin", how = "rewrite"),
+    data_grown = list(file = "big.bin", how = "grow"),
+    data_touched = list(file = "small.bin", how = "touch"),
+    data_replaced = list(file = "big.bin", how = "replace"),
+    model_rewritten_in_place = list(file = "model.onnx", how = "rewrite"),
+    model_replaced = list(file = "model.onnx", how = "replace")
+  )
+  for (case in names(cases)) {
+    fake_reset()
+    model <- scan_model(naming("small.bin", "big.bin"),
+                        files = c(small.bin = 10, big.bin = 300000))
+    # Written an hour ago: a change now moves the times, however coarse the clock.
+    files <- file.path(dirname(model), c("model.onnx", "small.bin", "big.bin"))
+    Sys.setFileTime(files, Sys.time() - 3600)
+    changed <- file.path(dirname(model), cases[[case]]$file)
+    fake_change_at_create(changed, cases[[case]]$how)
+    expect_error(
+      new_session(model),
+      if (cases[[case]]$file == "model.onnx") {
+        paste0("Failed to read model file: ", model, " changed while the session was ",
+               "being created. Create the session again once nothing writes to it.")
+      } else {
+        changed_data(changed)
+      },
+      fixed = TRUE, label = case
+    )
+    expect_true(paste("CreateSession", model) %in% fake_calls(), label = case)
+    expect_nothing_left()
+  }
+})
+
+test_that("a data file the system can't map is named, with the system's reason and the count", {
+  skip_on_os("windows")
+  skip_if(running_under_valgrind(), "the child process would run without valgrind")
+  dir <- withr::local_tempdir()
+  model <- scan_model(naming("a.bin", "b.bin", "huge.bin"), files = c(a.bin = 4, b.bin = 4),
+                      dir = dir)
+  huge <- file.path(dir, "huge.bin")
+  if (system2("truncate", c("-s", "1T", shQuote(huge))) != 0) {
+    skip("`truncate` can't make a sparse file here")
+  }
+  # A terabyte in a process allowed 8 GB of address space fails as tens of thousands of
+  # small files do once a process holds as many mappings as Linux allows
+  # (vm.max_map_count): the system refuses the mapping itself.
+  message <- callr_quarn(
+    substitute({
+      stopifnot(onnx_load_lib(FAKE))
+      tryCatch({
+        onnx_create_session(onnx_create_env(), MODEL, "cpu", "", 0L, 99L)
+        "no error"
+      }, error = conditionMessage)
+    }, list(FAKE = fake_runtime_path(), MODEL = model)),
+    address_space_kb = 8e6,
+    timeout = 60
+  )
+  prefix <- paste0("Model references external data file that can't be mapped into memory: ",
+                   huge, " (")
+  expect_true(startsWith(message, prefix), label = message)
+  reason <- sub("\\), after .*$", "", substring(message, nchar(prefix) + 1))
+  expect_true(nzchar(reason) && !grepl("too big", reason), label = message)
+  expect_true(endsWith(message, "), after 2 of its 3 data files were mapped."), label = message)
 })

@@ -201,3 +201,130 @@ test_that("a model is opened where its path says, links kept, so its data is fou
   expect_equal(session$model, file.path(getwd(), "model.onnx"))
   expect_equal(onnx_run(session, c(1, 2, 3, 4))$y, array(c(1, 2, 3, 4) + attr(built, "bias")))
 })
+
+# Files that change under a saved session ------------------------------------------
+
+test_that("a restored session refuses data files that changed since it was made", {
+  local_runtime()
+  x <- c(1, 2, 3, 4)
+  rewrite <- function(path) writeBin(rev(readBin(path, "raw", file.size(path))), path)
+  cases <- list(
+    rewritten_same_size = list(file = "w.bin", change = rewrite, changed = "contents"),
+    # Larger than what is hashed whole: blocks spread over it are.
+    large_file_rewritten = list(file = "w.bin", size = 2^17, change = rewrite,
+                                changed = "contents"),
+    grown_in_a_subfolder = list(file = "data/v.bin",
+                                change = function(path) cat("more", file = path, append = TRUE),
+                                changed = "size and contents"),
+    # A copy with other times, as on a cluster worker, is the same file.
+    touched_only = list(file = "w.bin", change = function(path) {
+      Sys.setFileTime(path, Sys.time() + 3600)
+    }),
+    removed = list(file = "data/v.bin", change = unlink,
+                   native = "Model references external data file not found: ")
+  )
+  for (case in names(cases)) {
+    spec <- cases[[case]]
+    size <- spec$size %||% 4
+    model <- model_external(locations = c("w.bin", "data/v.bin", "w.bin"), size = size)
+    saved <- unserialize(serialize(onnx_session(model), NULL))
+    path <- file.path(dirname(model), spec$file)
+    spec$change(path)
+    x <- rep(c(1, 2, 3, 4), length.out = size)
+    result <- tryCatch(onnx_run(saved, x)$y, error = identity)
+    if (!is.null(spec$changed)) {
+      expect_s3_class(result, "quarn_error_model_changed")
+      lines <- strsplit(conditionMessage(result), "\n")[[1]]
+      expect_equal(lines[[1]], sprintf(
+        "Can't reopen the session: its data file '%s' has changed since the session was made.",
+        path
+      ), label = case)
+      expect_true(startsWith(lines[[2]], sprintf(
+        "x Its %s differ from the file's the session was made from", spec$changed
+      )), label = case)
+    } else if (!is.null(spec$native)) {
+      expect_s3_class(result, "quarn_error_model")
+      expect_equal(conditionMessage(result), paste0(spec$native, path), label = case)
+    } else {
+      expect_equal(result, array(x + attr(model, "bias")), label = case)
+    }
+  }
+})
+
+test_that("the fingerprint covers the data files the model names, and nothing outside", {
+  root <- withr::local_tempdir()
+  dir <- file.path(root, "model")
+  dir.create(file.path(dir, "folder.bin"), recursive = TRUE)
+  writeBin(as.raw(1:8), file.path(root, "outside.bin"))
+  # An embedded tensor of more than a megabyte beside one whose data is in w.bin: the
+  # model is walked field by field, not read whole.
+  embedded <- onnx_initializer("big", "float", 300000, rep(1, 300000))
+  weight <- onnx_raw_data(c(1, 2), ONNX_TYPES[["float"]])
+  offset <- append_external_tensor(file.path(dir, "w.bin"), weight, 0)
+  external <- onnx_initializer("w", "float", 2, NULL,
+                               external = list(location = "w.bin", offset = offset, length = 8))
+  graph <- onnx_graph(
+    onnx_node("Add", c("x", "w"), "y"),
+    tensor_value("x", "float", list(2)), tensor_value("y", "float", list(2)),
+    initializers = list(embedded, external)
+  )
+  names <- list(location = "../outside.bin", location = "folder.bin")
+  model <- save_model(graph, file.path(dir, "model.onnx"), metadata = names)
+  stopifnot(file.size(model) > 2^20)
+  fingerprint <- session_fingerprint(model)
+  expect_equal(fingerprint$data$location, "w.bin")
+  expect_equal(fingerprint$data$size, file.size(file.path(dir, "w.bin")))
+  expect_equal(fingerprint$size, file.size(model))
+})
+
+test_that("pipes and devices as model or data are refused in the native layer's words", {
+  skip_on_os("windows")
+  local_runtime()
+  dir <- withr::local_tempdir()
+  fifo <- file.path(dir, "pipe.onnx")
+  if (system2("mkfifo", shQuote(fifo)) != 0) skip("`mkfifo` can't make a pipe here")
+  zero <- file.path(dir, "zero.onnx")
+  file.symlink("/dev/zero", zero)
+  # Sessions saved, then their model or a data file swapped for a pipe.
+  saved_with_pipe <- function(name, file) {
+    model <- model_external(dir = file.path(dir, name), locations = "w.bin")
+    rds <- file.path(dir, paste0(name, ".rds"))
+    saveRDS(onnx_session(model), rds)
+    unlink(file.path(dirname(model), file))
+    stopifnot(system2("mkfifo", shQuote(file.path(dirname(model), file))) == 0)
+    c(rds = rds, model = model)
+  }
+  pipe_model <- saved_with_pipe("pipe-model", "model.onnx")
+  pipe_data <- saved_with_pipe("pipe-data", "w.bin")
+
+  # In a process of its own with a deadline: reading a pipe would never return.
+  errors <- callr_quarn(
+    substitute({
+      attempt <- function(expr) tryCatch({
+        expr
+        "no error"
+      }, error = conditionMessage)
+      c(
+        pipe = attempt(onnx_session(FIFO)),
+        link_to_dev_zero = attempt(onnx_session(ZERO)),
+        restored_pipe_model = attempt(onnx_run(readRDS(PIPE_MODEL), c(1, 2, 3, 4))),
+        restored_pipe_data = attempt(onnx_run(readRDS(PIPE_DATA), c(1, 2, 3, 4)))
+      )
+    }, list(FIFO = fifo, ZERO = zero, PIPE_MODEL = pipe_model[["rds"]],
+            PIPE_DATA = pipe_data[["rds"]])),
+    env = c(QUARN_RUNTIME = test_runtime_path(), TMPDIR = tempdir()),
+    timeout = 60
+  )
+  expect_equal(errors, c(
+    pipe = paste0("Failed to read model file: ", fifo,
+                  " is a named pipe (FIFO), not a regular file."),
+    link_to_dev_zero = paste0("Failed to read model file: ", zero,
+                              " is a character device, not a regular file."),
+    restored_pipe_model = paste0("Failed to read model file: ", pipe_model[["model"]],
+                                 " is a named pipe (FIFO), not a regular file."),
+    restored_pipe_data = paste0(
+      "Model references external data file that is not a regular file: ",
+      dirname(pipe_data[["model"]]), "/w.bin is a named pipe (FIFO)."
+    )
+  ))
+})

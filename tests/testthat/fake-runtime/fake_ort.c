@@ -24,6 +24,7 @@
 #include <onnxruntime_c_api.h>
 #ifndef _WIN32
 #include <pthread.h>
+#include <signal.h>
 #endif
 #include <stdarg.h>
 #include <stddef.h>
@@ -32,6 +33,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+#include <utime.h>
 
 #define FAKE_API_VERSION 25
 #define FAKE_VERSION_STRING "1.99.0-fake"
@@ -360,10 +362,62 @@ static void ORT_API_CALL fake_ReleaseEnv(OrtEnv* env) NO_EXCEPTION {
    again at CreateSession, which is when the runtime reads it. A mismatch means
    the package let the buffer go before the session was made. */
 
-/* A file to resize when CreateSession starts, standing in for another program
-   writing to an external data file while the runtime reads it. */
-static char* resize_path;
-static long long resize_to = -1;
+/* A file to change when CreateSession starts, standing in for another program
+   writing to the model or a data file while the runtime reads it: "rewrite" (every
+   byte in place, same size), "grow" (4096 bytes longer), "touch" (the times only) or
+   "replace" (a copy renamed over it). */
+static char* change_path;
+static char* change_how;
+static void change_file(const char* path, const char* how) {
+  if (strcmp(how, "touch") == 0) {
+    if (utime(path, NULL) != 0) abort();
+    return;
+  }
+  FILE* file = fopen(path, "r+b");
+  if (file == NULL) abort();
+  if (fseek(file, 0, SEEK_END) != 0) abort();
+  long size = ftell(file);
+  if (strcmp(how, "grow") == 0) {
+    if (ftruncate(fileno(file), (off_t)size + 4096) != 0) abort();
+  } else {
+    char* bytes = malloc((size_t)size + 1);
+    rewind(file);
+    if (fread(bytes, 1, (size_t)size, file) != (size_t)size) abort();
+    if (strcmp(how, "rewrite") == 0) {
+      for (long i = 0; i < size; i++) bytes[i] = (char)~bytes[i];
+      rewind(file);
+      if (fwrite(bytes, 1, (size_t)size, file) != (size_t)size) abort();
+    } else { /* replace */
+      char* copy = format("%s.new", path);
+      FILE* out = fopen(copy, "wb");
+      if (out == NULL || fwrite(bytes, 1, (size_t)size, out) != (size_t)size) abort();
+      fclose(out);
+      if (rename(copy, path) != 0) abort();
+      free(copy);
+    }
+    free(bytes);
+  }
+  fclose(file);
+}
+/* Whether SIGSEGV and SIGBUS were handled at the last CreateSession by what handled
+   them at the last reset: 1 yes, 0 no, -1 no CreateSession since. */
+static int fault_handlers_kept = -1;
+#ifndef _WIN32
+static struct sigaction segv_at_reset, bus_at_reset;
+static int same_handler(const struct sigaction* a, const struct sigaction* b) {
+  return (a->sa_flags & SA_SIGINFO) == (b->sa_flags & SA_SIGINFO) &&
+         ((a->sa_flags & SA_SIGINFO) ? a->sa_sigaction == b->sa_sigaction
+                                     : a->sa_handler == b->sa_handler);
+}
+static void note_fault_handlers(void) {
+  struct sigaction segv, bus;
+  sigaction(SIGSEGV, NULL, &segv);
+  sigaction(SIGBUS, NULL, &bus);
+  fault_handlers_kept = same_handler(&segv, &segv_at_reset) && same_handler(&bus, &bus_at_reset);
+}
+#else
+static void note_fault_handlers(void) { fault_handlers_kept = 1; }
+#endif
 static uint64_t byte_sum(const char* p, size_t n) {
   uint64_t s = 0;
   for (size_t i = 0; i < n; i++) s += (unsigned char)p[i];
@@ -520,20 +574,18 @@ static OrtStatus* ORT_API_CALL fake_CreateSession(const OrtEnv* env,
   if (!bad && out == NULL) bad = "!null-out";
   if (!bad && path == NULL) bad = "!null-path";
   char* changed = NULL;
-  int resized = 0;
-  if (!bad && resize_path != NULL) {
-    FILE* file = fopen(resize_path, "r+b");
-    if (file == NULL) abort();
-    if (ftruncate(fileno(file), (off_t)resize_to) != 0) abort();
-    fclose(file);
-    free(resize_path);
-    resize_path = NULL;
-    resized = 1;
+  int changed_a_file = 0;
+  note_fault_handlers();
+  if (!bad && change_path != NULL) {
+    change_file(change_path, change_how);
+    free(change_path);
+    free(change_how);
+    change_path = change_how = NULL;
+    changed_a_file = 1;
   }
   for (size_t i = 0; !bad && i < o->n_files; i++) {
     const struct external_file* f = &o->files[i];
-    /* Read all the same: a shrunk file's pages must not crash the reader. */
-    if (byte_sum(f->buffer, f->length) != f->sum && !resized) {
+    if (byte_sum(f->buffer, f->length) != f->sum && !changed_a_file) {
       changed = format("!external-data-changed:%s", f->name);
       bad = changed;
     }
@@ -1008,9 +1060,14 @@ SEXP fake_ort_reset(void) {
   for (int i = 0; i < n_rules; i++) free(rules[i].message);
   n_rules = 0;
   editor_available = 1;
-  free(resize_path);
-  resize_path = NULL;
-  resize_to = -1;
+  free(change_path);
+  free(change_how);
+  change_path = change_how = NULL;
+  fault_handlers_kept = -1;
+#ifndef _WIN32
+  sigaction(SIGSEGV, NULL, &segv_at_reset);
+  sigaction(SIGBUS, NULL, &bus_at_reset);
+#endif
   generation++;
   return R_NilValue;
 }
@@ -1055,15 +1112,22 @@ SEXP fake_ort_set_editor(SEXP available) {
   return R_NilValue;
 }
 
-SEXP fake_ort_resize_at_create(SEXP path, SEXP size) {
+SEXP fake_ort_change_at_create(SEXP path, SEXP how) {
   if (!Rf_isString(path) || Rf_length(path) != 1 || STRING_ELT(path, 0) == NA_STRING)
     Rf_error("`path` must be a single string");
-  double to = Rf_asReal(size);
-  if (ISNAN(to) || to < 0) Rf_error("`size` must be a size in bytes");
-  free(resize_path);
-  resize_path = format("%s", Rf_translateChar(STRING_ELT(path, 0)));
-  resize_to = (long long)to;
+  const char* kind = Rf_isString(how) && Rf_length(how) == 1 ? CHAR(STRING_ELT(how, 0)) : "";
+  if (strcmp(kind, "rewrite") != 0 && strcmp(kind, "grow") != 0 &&
+      strcmp(kind, "touch") != 0 && strcmp(kind, "replace") != 0)
+    Rf_error("`how` must be \"rewrite\", \"grow\", \"touch\" or \"replace\"");
+  free(change_path);
+  free(change_how);
+  change_path = format("%s", Rf_translateChar(STRING_ELT(path, 0)));
+  change_how = format("%s", kind);
   return R_NilValue;
+}
+
+SEXP fake_ort_fault_handlers_kept(void) {
+  return Rf_ScalarLogical(fault_handlers_kept < 0 ? NA_LOGICAL : fault_handlers_kept);
 }
 
 SEXP fake_ort_live(void) {
@@ -1122,7 +1186,8 @@ static const R_CallMethodDef call_entries[] = {
     {"fake_ort_fail", (DL_FUNC)&fake_ort_fail, 3},
     {"fake_ort_set_editor", (DL_FUNC)&fake_ort_set_editor, 1},
     {"fake_ort_live", (DL_FUNC)&fake_ort_live, 0},
-    {"fake_ort_resize_at_create", (DL_FUNC)&fake_ort_resize_at_create, 2},
+    {"fake_ort_change_at_create", (DL_FUNC)&fake_ort_change_at_create, 2},
+    {"fake_ort_fault_handlers_kept", (DL_FUNC)&fake_ort_fault_handlers_kept, 0},
     {"fake_ort_log", (DL_FUNC)&fake_ort_log, 3},
     {NULL, NULL, 0}};
 
