@@ -2,20 +2,15 @@
 # ones again wherever it is reopened (a new process, a cluster worker, after an unload):
 # the model file and every external data file the model names.
 #
-# Each file is known by its size and the MD5 hash of its bytes: all of them up to
-# `whole_file_bytes`, and beyond that `sample_count` blocks of `sample_bytes` spread
-# evenly from its first byte to its last. Taking the fingerprint so costs a few
-# milliseconds however large the weights, and a copy of the files elsewhere, with other
-# times, is still recognised; a change confined to bytes between the samples is not. The
-# time a file was last modified is kept for messages.
+# Each file is known by its size and the xxHash64 hash of all its bytes: any change to a
+# weight is seen, and a copy of the files elsewhere, with other times, is still
+# recognised. xxHash64 reads at the speed of memory, about four times MD5's, so the
+# fingerprint of an 88 MB model costs a few percent of opening it. The time a file was
+# last modified is kept for messages.
 #
 # R reads nothing of a file whose size is 0 (what pipes, devices and sockets report) and
 # never more bytes than the size it was given, so no file can make it wait: whatever it
 # can't read, the native layer refuses in its own words when the model is opened.
-
-whole_file_bytes <- 256 * 1024
-sample_count <- 16
-sample_bytes <- 16 * 1024
 
 # The fingerprint of `model`, an absolute path, taken once the session is open: the
 # native layer has then refused anything but regular files, and the files are in the
@@ -30,7 +25,7 @@ session_fingerprint <- function(model) {
     location = locations[found],
     size = vapply(data, function(d) d$size, 0),
     mtime = .POSIXct(vapply(data, function(d) as.numeric(d$mtime), 0)),
-    md5 = vapply(data, function(d) d$md5, ""),
+    hash = vapply(data, function(d) d$hash, ""),
     stringsAsFactors = FALSE
   )
   fingerprint
@@ -66,7 +61,7 @@ check_model_unchanged <- function(model, fingerprint, call = NULL) {
 reopen_reason <- "It is reopened from its model file wherever it is used in a new process (or after the runtime was reloaded)."
 
 check_file_unchanged <- function(path, what, now, then, model, call) {
-  if (identical(now$size, then$size) && identical(now$md5, then$md5)) {
+  if (identical(now$size, then$size) && identical(now$hash, then$hash)) {
     return(invisible())
   }
   quarn_abort(
@@ -90,7 +85,7 @@ check_file_unchanged <- function(path, what, now, then, model, call) {
 
 file_fingerprint <- function(path) {
   info <- file.info(path, extra_cols = FALSE)
-  list(size = info$size, mtime = info$mtime, md5 = sampled_md5(path, info$size))
+  list(size = info$size, mtime = info$mtime, hash = file_hash(path, info$size))
 }
 
 # Whether R may read `path`: a file that reports a size. Pipes, devices and sockets
@@ -100,30 +95,11 @@ is_readable_file <- function(path) {
   !is.na(info$isdir) && !info$isdir && info$size > 0
 }
 
-sampled_md5 <- function(path, size) {
+file_hash <- function(path, size) {
   if (is.na(size) || size == 0) {
     return(NA_character_)
   }
-  if (size <= whole_file_bytes) {
-    starts <- 0
-    lengths <- size
-  } else {
-    starts <- round(seq(0, size - sample_bytes, length.out = sample_count))
-    lengths <- rep(sample_bytes, sample_count)
-  }
-  con <- file(path, "rb")
-  bytes <- tryCatch(
-    unlist(Map(function(start, length) {
-      seek(con, start)
-      readBin(con, "raw", length)
-    }, starts, lengths)),
-    finally = close(con)
-  )
-  # R before 4.5 hashes files only.
-  copy <- tempfile("quarn-fingerprint-")
-  on.exit(unlink(copy))
-  writeBin(bytes, copy)
-  unname(tools::md5sum(copy))
+  digest::digest(path, algo = "xxhash64", file = TRUE)
 }
 
 # External data locations ------------------------------------------------------------

@@ -99,9 +99,9 @@ model again, once per process, with the same \code{threads}, \code{optimization}
 order if none is loaded. Copies of a session share what they reopen.
 
 The session remembers the model's absolute path (links kept), and the size
-and an MD5 hash of the model file and of every external data file it names
-(of the whole file up to 256 KiB, of 16 blocks spread over a larger one, so
-that it costs milliseconds for gigabytes of weights): the files must be at
+and an xxHash64 hash of the model file and of every external data file it
+names (the whole file, at about the speed of reading it from memory): the
+files must be at
 the same paths, unchanged, where the session is reopened (on every machine
 of a cluster), or the session refuses with an error of class
 \code{quarn_error_model_changed}. \code{print()} tells whether a session is

@@ -210,9 +210,15 @@ test_that("a restored session refuses data files that changed since it was made"
   rewrite <- function(path) writeBin(rev(readBin(path, "raw", file.size(path))), path)
   cases <- list(
     rewritten_same_size = list(file = "w.bin", change = rewrite, changed = "contents"),
-    # Larger than what is hashed whole: blocks spread over it are.
     large_file_rewritten = list(file = "w.bin", size = 2^17, change = rewrite,
                                 changed = "contents"),
+    # One weight of many: every byte is hashed, none is sampled.
+    one_byte_in_the_middle = list(file = "w.bin", size = 2^18, change = function(path) {
+      con <- file(path, "r+b")
+      on.exit(close(con))
+      seek(con, 2^19 + 3, rw = "write")
+      writeBin(as.raw(0x7f), con)
+    }, changed = "contents"),
     grown_in_a_subfolder = list(file = "data/v.bin",
                                 change = function(path) cat("more", file = path, append = TRUE),
                                 changed = "size and contents"),
