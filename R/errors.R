@@ -16,7 +16,8 @@
 #'   can't be read.
 #' * `quarn_error_model_changed` (also a `quarn_error_model`): a session used in
 #'   a new process, or after its runtime was unloaded, can't open its model
-#'   again because the file is gone or has changed.
+#'   again because the file is gone or has changed (for a session that
+#'   carries its model: because the copy written for it has changed).
 #' * `quarn_error_session_closed`: the session can no longer be used (its
 #'   runtime was unloaded while a call was using it). Open the model again
 #'   with [onnx_session()].
@@ -251,7 +252,7 @@ handle_cache <- new.env(parent = emptyenv())
 
 reopen_hint <- function(session) {
   model <- if (is.character(session$model) && length(session$model) == 1) session$model
-  if (is.null(model)) {
+  if (is.null(model) || is.na(model)) {
     "Open the model again with `onnx_session()`."
   } else {
     sprintf("Open the model again with `onnx_session(\"%s\")`.", model)

@@ -17,7 +17,9 @@
 # system's cache.
 session_fingerprint <- function(model) {
   fingerprint <- file_fingerprint(model)
-  locations <- data_file_locations(model, fingerprint$size)
+  # The files the native layer read: the same walk of the model's structure. A model
+  # this reader refuses (the runtime accepted it) has no data files it could find.
+  locations <- tryCatch(read_external_locations(model), quarn_error_model = function(e) character())
   paths <- data_file_paths(model, locations)
   found <- !is.na(paths)
   data <- lapply(paths[found], file_fingerprint)
@@ -100,131 +102,6 @@ file_hash <- function(path, size) {
     return(NA_character_)
   }
   digest::digest(path, algo = "xxhash64", file = TRUE)
-}
-
-# External data locations ------------------------------------------------------------
-
-# The fields of a serialised ModelProto through which tensors, and their external data
-# entries, are reached: for each kind of message, the field numbers and the kind of the
-# message each holds, as onnx.proto numbers them. Everything else is skipped unread.
-tensor_fields <- list(
-  model = c("7" = "graph", "25" = "function"),
-  graph = c("1" = "node", "5" = "tensor", "15" = "sparse_tensor"),
-  node = c("5" = "attribute"),
-  "function" = c("7" = "node", "11" = "attribute"),
-  attribute = c(
-    "5" = "tensor", "6" = "graph", "10" = "tensor", "11" = "graph",
-    "22" = "sparse_tensor", "23" = "sparse_tensor"
-  ),
-  sparse_tensor = c("1" = "tensor", "2" = "tensor"),
-  tensor = c("13" = "entry"),
-  entry = character()
-)
-
-# Messages up to this size are searched whole rather than walked field by field.
-searched_whole_bytes <- 1024 * 1024
-
-# The distinct locations the model's bytes name, a superset of those the native layer
-# uses (src/external_data.cpp): messages of up to a megabyte (nodes, most tensors) are
-# searched whole for the bytes of a "location" entry, and only larger ones are walked
-# field by field, skipping what can't hold a tensor (the weights of an embedded tensor
-# above all). Reading stays small for a model of any size.
-data_file_locations <- function(model, size) {
-  if (is.na(size) || size == 0) {
-    return(character())
-  }
-  con <- file(model, "rb")
-  on.exit(close(con))
-  found <- character()
-  search <- function(start, end) {
-    seek(con, start)
-    found <<- c(found, location_values(readBin(con, "raw", end - start)))
-  }
-  walk <- function(start, end, kind, depth) {
-    if (end - start <= searched_whole_bytes || depth > 100) {
-      return(search(start, end))
-    }
-    pos <- start
-    while (pos < end) {
-      seek(con, pos)
-      head <- readBin(con, "raw", min(20, end - pos))
-      tag <- read_varint(head, 1L)
-      if (is.null(tag)) {
-        return()
-      }
-      wire <- tag$value %% 8
-      at <- tag$next_byte
-      if (wire == 2) {
-        length <- read_varint(head, at)
-        if (is.null(length)) {
-          return()
-        }
-        first <- pos + length$next_byte - 1
-        last <- first + length$value
-        if (last > end) {
-          return()
-        }
-        child <- tensor_fields[[kind]][as.character(tag$value %/% 8)]
-        if (!is.na(child)) walk(first, last, child, depth + 1)
-        pos <- last
-      } else if (wire == 0) {
-        value <- read_varint(head, at)
-        if (is.null(value)) {
-          return()
-        }
-        pos <- pos + value$next_byte - 1
-      } else if (wire == 1 || wire == 5) {
-        pos <- pos + at - 1 + if (wire == 1) 8 else 4
-      } else {
-        # Groups: ONNX has none.
-        return()
-      }
-    }
-  }
-  walk(0, size, "model", 0)
-  unique(found)
-}
-
-# The values of the "location" entries in `bytes`: key "location" (field 1), then the
-# value (field 2), as ONNX writes them.
-location_values <- function(bytes) {
-  prefix <- c(as.raw(c(0x0a, 0x08)), charToRaw("location"), as.raw(0x12))
-  hits <- grepRaw(prefix, bytes, fixed = TRUE, all = TRUE)
-  values <- lapply(hits, function(hit) {
-    length <- read_varint(bytes, hit + length(prefix))
-    if (is.null(length) || length$value < 1 || length$value > 1023) {
-      return(NULL)
-    }
-    last <- length$next_byte + length$value - 1
-    if (last > length(bytes)) {
-      return(NULL)
-    }
-    value <- bytes[length$next_byte:last]
-    if (any(value == 0)) {
-      return(NULL)
-    }
-    text <- rawToChar(value)
-    Encoding(text) <- "UTF-8"
-    text
-  })
-  unlist(values) %||% character()
-}
-
-# A base-128 varint at bytes[at]: its value and the index of the byte after it; NULL
-# when it runs past the end or past ten bytes.
-read_varint <- function(bytes, at) {
-  value <- 0
-  for (i in 0:9) {
-    if (at + i > length(bytes)) {
-      return(NULL)
-    }
-    byte <- as.integer(bytes[[at + i]])
-    value <- value + (byte %% 128) * 128^i
-    if (byte < 128) {
-      return(list(value = value, next_byte = at + i + 1))
-    }
-  }
-  NULL
 }
 
 # The paths of `locations` beside `model`, NA for those that lead to no file inside the

@@ -57,7 +57,8 @@
 onnx_model_info <- function(x) {
   call <- sys.call()
   if (inherits(x, "quarn_session")) {
-    return(x$info %||% read_model_info(x$model, call = call))
+    path <- if (is.null(x$carried)) x$model else carried_model_path(x$carried, call = call)
+    return(x$info %||% read_model_info(path, call = call))
   }
   if (!is.character(x) || length(x) != 1 || is.na(x) || !nzchar(x)) {
     quarn_abort(
@@ -338,6 +339,115 @@ parse_dimension <- function(reader, end) {
     )
   }
   name
+}
+
+# The external data files a model names ---------------------------------------------
+#
+# The same walk as the native layer's (src/external_data.cpp), so that what a carried
+# session takes along is what the runtime will look for: the "location" of every
+# tensor the runtime loads, that is the initializers (dense and sparse) of the main
+# graph and of every subgraph, the tensors in node attributes and those of model-local
+# functions. A "location" key anywhere else (metadata, a tensor's bytes) names nothing.
+# Each location is given once, in the order of first appearance.
+
+# The fields that lead from one message to the next on the way to a tensor's external
+# data entries, numbered as in onnx.proto.
+location_fields <- list(
+  model = c(`7` = "graph", `25` = "function"),
+  graph = c(`1` = "node", `5` = "tensor", `15` = "sparse_tensor"),
+  node = c(`5` = "attribute"),
+  "function" = c(`7` = "node", `11` = "attribute"),
+  attribute = c(
+    `5` = "tensor", `6` = "graph", `10` = "tensor", `11` = "graph",
+    `22` = "sparse_tensor", `23` = "sparse_tensor"
+  ),
+  sparse_tensor = c(`1` = "tensor", `2` = "tensor"),
+  tensor = c(`13` = "entry")
+)
+location_field_numbers <- lapply(location_fields, function(fields) as.numeric(names(fields)))
+
+# Protocol buffers' own nesting limit, which the runtime keeps and the native walk too.
+max_message_depth <- 100
+# Longer locations are passed over by the native walk; no file system has such paths.
+max_location_bytes <- 1023
+
+# `path` is read as read_model_info() reads it, within the same bounds; a malformed
+# model is a `quarn_error_model`.
+read_external_locations <- function(path, call = NULL) {
+  reader <- proto_reader(path, call = call)
+  reader$max_kept <- max_kept_bytes
+  on.exit(close(reader$con))
+  found <- new.env(parent = emptyenv())
+  found$locations <- character()
+  found$seen <- new.env(parent = emptyenv())
+  walk_locations(reader, reader$size, "model", 0, found)
+  found$locations
+}
+
+# Reads the message of `kind` up to `end`, into the fields that lead to tensors.
+walk_locations <- function(reader, end, kind, depth, found) {
+  if (depth > max_message_depth) {
+    proto_fail(reader, sprintf("Its messages nest more than %d deep.", max_message_depth))
+  }
+  if (kind == "entry") {
+    return(walk_location_entry(reader, end, found))
+  }
+  numbers <- location_field_numbers[[kind]]
+  while (reader$pos < end) {
+    field <- proto_field(reader, end)
+    child <- if (field$wire == 2) match(field$number, numbers) else NA
+    if (is.na(child) || !may_hold_location(reader, field)) {
+      proto_skip(reader, field)
+    } else {
+      walk_locations(reader, field$end, location_fields[[kind]][[child]], depth + 1, found)
+    }
+  }
+}
+
+# Whether a message can hold a "location" entry. A key is kept as its bytes, so a
+# message without them has none: most nodes of a large graph are passed over whole,
+# which walking field by field in R would take seconds for. Messages longer than the
+# reader's chunk are walked without looking.
+may_hold_location <- function(reader, field) {
+  n <- field$end - reader$pos
+  n > proto_chunk_bytes ||
+    length(grepRaw(location_key, proto_peek(reader, n), fixed = TRUE)) > 0
+}
+location_key <- charToRaw("location")
+
+# An external data entry: of its key and value, the last given counts.
+walk_location_entry <- function(reader, end, found) {
+  is_location <- FALSE
+  value <- NULL
+  while (reader$pos < end) {
+    field <- proto_field(reader, end)
+    if (field$wire == 2 && field$number == 1) {
+      is_location <- field$end - reader$pos == 8 &&
+        identical(proto_read(reader, 8), location_key)
+    } else if (field$wire == 2 && field$number == 2) {
+      value <- list(at = field$at, start = reader$pos, end = field$end)
+    }
+    proto_skip(reader, field)
+  }
+  n <- if (is_location && !is.null(value)) value$end - value$start else 0
+  if (n < 1 || n > max_location_bytes) {
+    return()
+  }
+  # The value is read only now that the key is known.
+  proto_keep(reader, n)
+  reader$pos <- value$start
+  bytes <- proto_read(reader, n)
+  reader$pos <- end
+  if (any(bytes == as.raw(0))) {
+    proto_fail(reader, sprintf(
+      "The external data location at offset %s holds a NUL byte.", format_offset(value$at)
+    ))
+  }
+  location <- rawToChar(bytes)
+  if (!exists(location, envir = found$seen, inherits = FALSE)) {
+    assign(location, TRUE, envir = found$seen)
+    found$locations[[length(found$locations) + 1]] <- location
+  }
 }
 
 # A bounded protobuf reader -----------------------------------------------------------

@@ -17,8 +17,9 @@
 #'   search order: install one there with [onnx_install()], or set
 #'   `QUARN_RUNTIME` (or the option `quarn.runtime`) in the workers. Remote
 #'   workers need the model file at the same absolute path and with the same
-#'   contents; where it lives elsewhere, open it in the worker with
-#'   [onnx_session()] instead of sending the session.
+#'   contents, unless the session carries it (`carry = TRUE` in
+#'   [onnx_session()]); or open the model in the worker with [onnx_session()]
+#'   instead of sending the session.
 #'
 #' Workers need quarn installed, not loaded: a session loads quarn's namespace
 #' wherever it is read back, so [predict()][predict.quarn_session] and

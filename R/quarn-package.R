@@ -25,6 +25,9 @@
 #'   default, as for [tools::R_user_dir()].
 #' * `quarn.log_level` (option): the least severe line of ONNX Runtime's log
 #'   that reaches R as a message; see [quarn_conditions].
+#' * `quarn.carry_limit` (option): the most bytes a session made with
+#'   `carry = TRUE` or from a raw vector may carry, 1 GiB unless set; see
+#'   [onnx_session()].
 #'
 #' @section Errors:
 #' Every error is a `quarn_error` condition with a subclass that says what went

@@ -39,7 +39,9 @@
 #' * Any other name is handed to the runtime unchanged: the runtime's own
 #'   provider names such as `"DML"` (DirectML builds for Windows) or `"QNN"`.
 #'
-#' @param model Path to an `.onnx` model file.
+#' @param model Path to an `.onnx` model file, or the model's bytes as a raw
+#'   vector (such as `readBin(path, "raw", file.size(path))`), which the session
+#'   carries (see "Sessions that carry their model").
 #' @param threads Number of threads the session may use for one operator and
 #'   across operators, or `NULL` for the runtime's default (one per core). At
 #'   most 8192, more logical processors than any system Linux or Windows runs
@@ -56,8 +58,13 @@
 #' @param cache_dir A folder where providers that compile the model (CoreML)
 #'   keep the compiled form between sessions, or `NULL` for none. It is created
 #'   if needed.
+#' @param carry Whether the session keeps the bytes of the model file, and of
+#'   the external data files it names, so that it reopens where the files are
+#'   not (see "Sessions that carry their model"). A model given as a raw vector
+#'   is always carried.
 #' @returns An object of class `quarn_session`: a list with the `model` path
-#'   (made absolute, with its links kept as given), the `provider`, the
+#'   (made absolute, with its links kept as given; `NA` for a raw vector), the
+#'   `provider`, the
 #'   `inputs` and `outputs` data frames described in [onnx_inputs()], and what
 #'   it takes to open the model again (see "Sessions that travel").
 #'
@@ -80,6 +87,32 @@
 #' of a cluster), or the session refuses with an error of class
 #' `quarn_error_model_changed`. `print()` tells whether a session is
 #' open in the current process. See [quarn_parallel] for scoring in parallel.
+#'
+#' @section Sessions that carry their model:
+#' With `carry = TRUE`, or a model given as a raw vector, the session keeps
+#' the model's bytes, and those of the external data files the model names, and
+#' they go wherever the session goes: a saved session reopens, and a worker
+#' scores, where the model file is not, such as the nodes of a cluster that
+#' share no file system. Wherever the session is opened, including where it is
+#' made, the files are written once per R process to a private folder under
+#' [tempdir()] (readable by the user only, and removed with it when R ends),
+#' named by a hash of their contents, checked against the MD5 hashes the
+#' session keeps, and opened from there.
+#'
+#' Carrying costs the model's size several times over: in memory in every copy
+#' of the session (copies within one R process share it), in every file it is
+#' saved to and every worker it is sent to (`parallel::parLapply()` and
+#' `future` send it with each task), and on disk in each process that opens
+#' it, beside the runtime's own copy. So sessions carry at most 1 GiB of files
+#' unless the option `quarn.carry_limit` (in bytes) says otherwise; a larger
+#' model is refused with an error of class `quarn_error_argument`.
+#'
+#' Only data files inside the model's folder are carried, under the rules
+#' above: a model naming a file elsewhere is refused, as is a data file that is
+#' empty, a folder, a named pipe or a device. A model given as a raw vector
+#' has no folder, so it can't have external data files; one that names any is
+#' refused with an error of class `quarn_error_model`. Its `model` field is
+#' `NA`.
 #' @seealso [onnx_inputs()] for the inputs and outputs a session has,
 #'   [onnx_run()] to run it.
 #' @export
@@ -89,16 +122,26 @@
 #'
 #' # Fewer threads for a model that small.
 #' onnx_session(quarn_example("iris.onnx"), threads = 1)
+#'
+#' # A session that takes its model along, for workers without the file.
+#' carried <- onnx_session(quarn_example("iris.onnx"), carry = TRUE)
+#' path <- quarn_example("iris.onnx")
+#' onnx_session(readBin(path, "raw", file.size(path)))
 onnx_session <- function(model, threads = NULL, optimization = c("all", "basic", "none"),
-                         provider = "cpu", cache_dir = NULL) {
+                         provider = "cpu", cache_dir = NULL, carry = FALSE) {
   call <- sys.call()
-  check_string(model)
+  if (!is.raw(model)) check_string(model)
   if (!is.null(threads)) check_threads(threads, call = call)
   optimization <- check_choice(optimization, c("all", "basic", "none"))
   check_string(provider)
   check_optional_string(cache_dir)
+  check_flag(carry)
 
-  model <- check_model_file(model, call = call)
+  if (is.raw(model)) {
+    check_raw_model(model, call = call)
+  } else {
+    model <- check_model_file(model, call = call)
+  }
   if (!is.null(cache_dir)) {
     cache_dir <- path.expand(cache_dir)
     dir.create(cache_dir, recursive = TRUE, showWarnings = FALSE)
@@ -111,11 +154,33 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
     model = model, threads = threads, optimization = optimization,
     provider = provider, cache_dir = cache_dir
   )
+  carried <- NULL
+  if (is.raw(model)) {
+    carried <- carried_files(list(model.onnx = model))
+    recipe$model <- carried_model_path(carried, call = call)
+    check_raw_model_self_contained(recipe$model, call = call)
+    model <- NA_character_
+  } else if (carry) {
+    carried <- carried_files(read_carried_model(model, call = call))
+    if (!identical(carried$hash[[1]], file_hash(model, file.size(model)))) {
+      quarn_abort(
+        sprintf("Can't carry '%s': it changed while it was read.", model),
+        class = "quarn_error_model",
+        call = call
+      )
+    }
+    recipe$model <- carried_model_path(carried, call = call)
+  }
   opened <- open_session(recipe, call = call)
   # Read once, after the runtime has accepted the model: a file this reader can't
   # parse only leaves the dimensions unnamed.
-  info <- model_info_or_null(model)
-  fingerprint <- session_fingerprint(model)
+  info <- model_info_or_null(recipe$model)
+  # Taken once the native layer has opened the files, so that it, not R, meets a pipe
+  # or a device first.
+  fingerprint <- session_fingerprint(recipe$model)
+  # A carried session finds its model where its bytes are written, which is a
+  # different folder in every process.
+  if (!is.null(carried)) recipe$model <- NULL
   live <- new_live()
   live$handle <- opened$handle
   live$pid <- Sys.getpid()
@@ -130,6 +195,7 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
       info = info,
       recipe = recipe,
       fingerprint = fingerprint,
+      carried = carried,
       live = live
     ),
     class = "quarn_session"
@@ -208,8 +274,13 @@ reopen_session <- function(session, call = NULL) {
       call = call
     )
   }
-  check_model_unchanged(session$model, session$fingerprint, call = call)
-  opened <- open_session(session$recipe, call = call)
+  recipe <- session$recipe
+  if (is.null(session$carried)) {
+    check_model_unchanged(session$model, session$fingerprint, call = call)
+  } else {
+    recipe$model <- carried_model_path(session$carried, call = call)
+  }
+  opened <- open_session(recipe, call = call)
   live$handle <- opened$handle
   live$pid <- Sys.getpid()
   opened$handle
@@ -371,7 +442,7 @@ check_session <- function(session, arg = deparse(substitute(session)), call = sy
 #' @export
 print.quarn_session <- function(x, ...) {
   cat("<quarn_session>\n")
-  cat("Model:    ", x$model, "\n", sep = "")
+  cat("Model:    ", carried_model_line(x), "\n", sep = "")
   cat(model_info_lines(x$info), sep = "")
   cat("Provider: ", x$provider, "\n", sep = "")
   # A session open here is open in the loaded runtime, which need not be the one it
@@ -385,7 +456,7 @@ print.quarn_session <- function(x, ...) {
   cat("Open:     ", if (open) {
     "yes, in this process"
   } else {
-    "no, reopens from the model file when used"
+    if (is.null(x$carried)) "no, reopens from the model file when used" else "no, reopens from the bytes it carries when used"
   }, "\n", sep = "")
   print_io(x$inputs, "Inputs")
   print_io(x$outputs, "Outputs")

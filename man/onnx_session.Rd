@@ -9,11 +9,14 @@ onnx_session(
   threads = NULL,
   optimization = c("all", "basic", "none"),
   provider = "cpu",
-  cache_dir = NULL
+  cache_dir = NULL,
+  carry = FALSE
 )
 }
 \arguments{
-\item{model}{Path to an \code{.onnx} model file.}
+\item{model}{Path to an \code{.onnx} model file, or the model's bytes as a raw
+vector (such as \code{readBin(path, "raw", file.size(path))}), which the session
+carries (see "Sessions that carry their model").}
 
 \item{threads}{Number of threads the session may use for one operator and
 across operators, or \code{NULL} for the runtime's default (one per core). At
@@ -34,10 +37,16 @@ CPU for the operators a provider can't run.}
 \item{cache_dir}{A folder where providers that compile the model (CoreML)
 keep the compiled form between sessions, or \code{NULL} for none. It is created
 if needed.}
+
+\item{carry}{Whether the session keeps the bytes of the model file, and of
+the external data files it names, so that it reopens where the files are
+not (see "Sessions that carry their model"). A model given as a raw vector
+is always carried.}
 }
 \value{
 An object of class \code{quarn_session}: a list with the \code{model} path
-(made absolute, with its links kept as given), the \code{provider}, the
+(made absolute, with its links kept as given; \code{NA} for a raw vector), the
+\code{provider}, the
 \code{inputs} and \code{outputs} data frames described in \code{\link[=onnx_inputs]{onnx_inputs()}}, and what
 it takes to open the model again (see "Sessions that travel").
 }
@@ -108,6 +117,34 @@ of a cluster), or the session refuses with an error of class
 open in the current process. See \link{quarn_parallel} for scoring in parallel.
 }
 
+\section{Sessions that carry their model}{
+
+With \code{carry = TRUE}, or a model given as a raw vector, the session keeps
+the model's bytes, and those of the external data files the model names, and
+they go wherever the session goes: a saved session reopens, and a worker
+scores, where the model file is not, such as the nodes of a cluster that
+share no file system. Wherever the session is opened, including where it is
+made, the files are written once per R process to a private folder under
+\code{\link[=tempdir]{tempdir()}} (readable by the user only, and removed with it when R ends),
+named by a hash of their contents, checked against the MD5 hashes the
+session keeps, and opened from there.
+
+Carrying costs the model's size several times over: in memory in every copy
+of the session (copies within one R process share it), in every file it is
+saved to and every worker it is sent to (\code{parallel::parLapply()} and
+\code{future} send it with each task), and on disk in each process that opens
+it, beside the runtime's own copy. So sessions carry at most 1 GiB of files
+unless the option \code{quarn.carry_limit} (in bytes) says otherwise; a larger
+model is refused with an error of class \code{quarn_error_argument}.
+
+Only data files inside the model's folder are carried, under the rules
+above: a model naming a file elsewhere is refused, as is a data file that is
+empty, a folder, a named pipe or a device. A model given as a raw vector
+has no folder, so it can't have external data files; one that names any is
+refused with an error of class \code{quarn_error_model}. Its \code{model} field is
+\code{NA}.
+}
+
 \examples{
 \dontshow{if (quarn::onnx_is_loaded()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"))
@@ -115,6 +152,11 @@ session
 
 # Fewer threads for a model that small.
 onnx_session(quarn_example("iris.onnx"), threads = 1)
+
+# A session that takes its model along, for workers without the file.
+carried <- onnx_session(quarn_example("iris.onnx"), carry = TRUE)
+path <- quarn_example("iris.onnx")
+onnx_session(readBin(path, "raw", file.size(path)))
 \dontshow{\}) # examplesIf}
 }
 \seealso{

@@ -36,6 +36,9 @@ runtime library \code{\link[=onnx_load]{onnx_load()}} opens when given no path.
 default, as for \code{\link[tools:userdir]{tools::R_user_dir()}}.
 \item \code{quarn.log_level} (option): the least severe line of ONNX Runtime's log
 that reaches R as a message; see \link{quarn_conditions}.
+\item \code{quarn.carry_limit} (option): the most bytes a session made with
+\code{carry = TRUE} or from a raw vector may carry, 1 GiB unless set; see
+\code{\link[=onnx_session]{onnx_session()}}.
 }
 }
 

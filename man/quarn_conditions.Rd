@@ -19,7 +19,8 @@ sessions.
 can't be read.
 \item \code{quarn_error_model_changed} (also a \code{quarn_error_model}): a session used in
 a new process, or after its runtime was unloaded, can't open its model
-again because the file is gone or has changed.
+again because the file is gone or has changed (for a session that
+carries its model: because the copy written for it has changed).
 \item \code{quarn_error_session_closed}: the session can no longer be used (its
 runtime was unloaded while a call was using it). Open the model again
 with \code{\link[=onnx_session]{onnx_session()}}.

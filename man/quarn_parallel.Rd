@@ -20,8 +20,9 @@ another R process. Each worker loads ONNX Runtime with \code{\link[=onnx_load]{o
 search order: install one there with \code{\link[=onnx_install]{onnx_install()}}, or set
 \code{QUARN_RUNTIME} (or the option \code{quarn.runtime}) in the workers. Remote
 workers need the model file at the same absolute path and with the same
-contents; where it lives elsewhere, open it in the worker with
-\code{\link[=onnx_session]{onnx_session()}} instead of sending the session.
+contents, unless the session carries it (\code{carry = TRUE} in
+\code{\link[=onnx_session]{onnx_session()}}); or open the model in the worker with \code{\link[=onnx_session]{onnx_session()}}
+instead of sending the session.
 }
 
 Workers need quarn installed, not loaded: a session loads quarn's namespace
