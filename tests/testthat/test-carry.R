@@ -64,7 +64,7 @@ test_that("carried sessions predict in a new process where their files are gone"
   expect_equal(child$result$external, expected$external)
   expect_true("Open:     no, reopens from the bytes it carries when used" %in% child$before)
   # Written there, once each, in folders only the user can read.
-  expect_setequal(sub("^[0-9a-f]{32}/", "", child$files),
+  expect_setequal(sub("^[0-9a-f]{16}/", "", child$files),
                   c("iris.onnx", "model.onnx", "model.onnx", "weights.bin", "more/weights.bin"))
   expect_true(all(child$modes == "700"))
 })
