@@ -76,7 +76,7 @@
 #' @seealso [onnx_inputs()] for the inputs and outputs a session has,
 #'   [onnx_run()] to run it.
 #' @export
-#' @examplesIf quarn::onnx_is_loaded()
+#' @examplesIf quarn::onnx_runtime_available()
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' session
 #'
@@ -357,7 +357,7 @@ io_table <- function(handle, direction) {
 #'     non-tensors;
 #'   * `optional` (inputs only): whether the model runs without the input.
 #' @export
-#' @examplesIf quarn::onnx_is_loaded()
+#' @examplesIf quarn::onnx_runtime_available()
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' onnx_inputs(session)
 #' onnx_outputs(session)

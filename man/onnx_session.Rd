@@ -102,7 +102,7 @@ open in the current process. See \link{quarn_parallel} for scoring in parallel.
 }
 
 \examples{
-\dontshow{if (quarn::onnx_is_loaded()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
+\dontshow{if (quarn::onnx_runtime_available()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"))
 session
 
