@@ -26,7 +26,8 @@
 #'
 #' Only one runtime can be loaded at a time. Loading again is a quiet no-op;
 #' to switch to another library, call `onnx_unload()` first. Sessions made with
-#' an unloaded runtime can no longer be used: create them again.
+#' an unloaded runtime open their models again with the runtime loaded when they
+#' are next used (see "Sessions that travel" in [onnx_session()]).
 #'
 #' quarn needs ONNX Runtime 1.25 or newer for sessions; an older runtime loads,
 #' and reports its version, but refuses to create sessions.

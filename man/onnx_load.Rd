@@ -57,7 +57,8 @@ unnoticed.
 
 Only one runtime can be loaded at a time. Loading again is a quiet no-op;
 to switch to another library, call \code{onnx_unload()} first. Sessions made with
-an unloaded runtime can no longer be used: create them again.
+an unloaded runtime open their models again with the runtime loaded when they
+are next used (see "Sessions that travel" in \code{\link[=onnx_session]{onnx_session()}}).
 
 quarn needs ONNX Runtime 1.25 or newer for sessions; an older runtime loads,
 and reports its version, but refuses to create sessions.
