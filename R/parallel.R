@@ -34,7 +34,7 @@
 #' [predict()][predict.quarn_session] feeds the rows in slices.
 #'
 #' @name quarn_parallel
-#' @examplesIf quarn::onnx_is_loaded() && .Platform$OS.type == "unix"
+#' @examplesIf quarn::onnx_runtime_available() && .Platform$OS.type == "unix"
 #' session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
 #' x <- as.matrix(iris[1:4])
 #' chunks <- split(seq_len(nrow(x)), rep(1:2, length.out = nrow(x)))

@@ -1,6 +1,9 @@
 #' quarn: Run ONNX Models with ONNX Runtime
 #'
-#' quarn runs ONNX models from R through ONNX Runtime, on R arrays.
+#' quarn runs ONNX models from R through ONNX Runtime, on R arrays, matrices
+#' and data frames. It opens the runtime's shared library when it is first
+#' needed, so the package builds without it and works with any runtime from
+#' 1.25 on.
 #'
 #' @section Getting started:
 #' ```r
@@ -10,13 +13,41 @@
 #' predict(session, iris[1:4], outputs = "label")
 #' ```
 #'
-#' * [onnx_install()] downloads ONNX Runtime; [onnx_load()] opens it (and
-#'   [onnx_session()] does so on first use).
-#' * [onnx_session()] opens a model; [onnx_inputs()] and [onnx_outputs()]
-#'   describe what it takes and returns; [onnx_model_info()] what the model
-#'   file says of itself (producer, operator sets, custom metadata, dimension
-#'   names).
-#' * [onnx_run()] and [predict()][predict.quarn_session] run it on R arrays.
+#' The articles start from a user's task: `vignette("quarn")` (getting
+#' started), `vignette("installing-runtime")`, `vignette("real-models")`
+#' (images, streaming audio, a chain of models), `vignette("scaling-out")`
+#' (batches, parallel workers, saved sessions) and
+#' `vignette("python-node")` (for users of onnxruntime in Python or Node).
+#'
+#' @section The package at a glance:
+#' The runtime:
+#' * [onnx_install()] downloads ONNX Runtime (or installs it from an archive
+#'   offline).
+#' * [onnx_load()] opens it ([onnx_session()] does so on first use);
+#'   [onnx_unload()], [onnx_is_loaded()], [onnx_runtime_version()] go with it,
+#'   and [onnx_runtime_available()] tells whether one can be found.
+#'
+#' Models:
+#' * [onnx_session()] opens a model file, with a thread count, an
+#'   optimisation level and an execution provider; printing a session shows
+#'   what it takes and returns.
+#' * [onnx_inputs()] and [onnx_outputs()] return the names, element types,
+#'   shapes and dimension names as data frames; [onnx_model_info()] what the
+#'   model file says of itself (producer, operator sets, custom metadata).
+#'
+#' Running:
+#' * [onnx_run()] feeds a named list of arrays and returns a named list of
+#'   arrays.
+#' * [predict()][predict.quarn_session] does the same for a model's data
+#'   frame or matrix, returning one output itself.
+#' * [quarn_parallel] shows how to score in parallel: forked workers, socket
+#'   clusters, `future` plans.
+#'
+#' Help:
+#' * [quarn_conditions] lists the classes of the errors quarn raises, with
+#'   what each means and what to do, and how ONNX Runtime's log reaches R.
+#' * [quarn_example()] gives the path of the iris classifier that ships with
+#'   the package.
 #'
 #' @section Options and environment variables:
 #' * `quarn.runtime` (option) and `QUARN_RUNTIME` (environment variable): the
@@ -28,12 +59,13 @@
 #' * `quarn.carry_limit` (option): the most bytes a session made with
 #'   `carry = TRUE` or from a raw vector may carry, 1 GiB unless set; see
 #'   [onnx_session()].
+#' * `quarn.progress` (option): whether `batch_size` runs show a progress bar;
+#'   see [onnx_run()].
 #'
 #' @section Errors:
 #' Every error is a `quarn_error` condition with a subclass that says what went
 #' wrong; [quarn_conditions] lists them.
 #'
-#' @keywords internal
 "_PACKAGE"
 
 ## usethis namespace: start

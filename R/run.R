@@ -56,7 +56,7 @@
 #' batches.
 #' @seealso [predict.quarn_session()] for a single output without the list.
 #' @export
-#' @examplesIf quarn::onnx_is_loaded()
+#' @examplesIf quarn::onnx_runtime_available()
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' result <- onnx_run(session, list(features = as.matrix(iris[1:5, 1:4])))
 #' result$probabilities
@@ -132,7 +132,7 @@ run_checked <- function(session, inputs, outputs, call = NULL) {
 #'   of arrays.
 #' @importFrom stats predict
 #' @export
-#' @examplesIf quarn::onnx_is_loaded()
+#' @examplesIf quarn::onnx_runtime_available()
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' label <- predict(session, iris[1:4], outputs = "label")
 #' table(levels(iris$Species)[label + 1], iris$Species)

@@ -26,25 +26,33 @@
 #'
 #' Only one runtime can be loaded at a time. Loading again is a quiet no-op;
 #' to switch to another library, call `onnx_unload()` first. Sessions made with
-#' an unloaded runtime can no longer be used: create them again.
+#' an unloaded runtime open their models again with the runtime loaded when they
+#' are next used (see "Sessions that travel" in [onnx_session()]).
 #'
 #' quarn needs ONNX Runtime 1.25 or newer for sessions; an older runtime loads,
 #' and reports its version, but refuses to create sessions.
+#'
+#' `onnx_runtime_available()` makes the same search without loading anything,
+#' and tells whether a runtime is loaded or `onnx_load()` would find one: use
+#' it to skip code (examples, vignettes, tests) on machines without ONNX
+#' Runtime. It only finds the library; the library's version is checked when
+#' it loads.
 #'
 #' @param path Path to the runtime's shared library (or the folder holding
 #'   it), or `NULL` to look for one as described below.
 #' @returns `onnx_load()`: the runtime's version, invisibly.
 #'   `onnx_unload()`: whether a runtime was loaded, invisibly.
-#'   `onnx_is_loaded()`: `TRUE` or `FALSE`.
+#'   `onnx_is_loaded()`, `onnx_runtime_available()`: `TRUE` or `FALSE`.
 #'   `onnx_runtime_version()`: the loaded runtime's version, such as `"1.30.0"`.
 #' @seealso [onnx_install()] to download a runtime.
 #' @export
 #' @examples
-#' # Finds a runtime, if this machine has one, and reports its version.
-#' found <- tryCatch(onnx_load(), error = function(e) NULL)
-#' if (onnx_is_loaded()) {
-#'   onnx_runtime_version()
-#' }
+#' # Whether this machine has a runtime onnx_load() can find.
+#' onnx_runtime_available()
+#' @examplesIf quarn::onnx_runtime_available()
+#' onnx_load()
+#' onnx_is_loaded()
+#' onnx_runtime_version()
 onnx_load <- function(path = NULL) {
   check_optional_string(path)
   load_runtime(path, call = sys.call())
@@ -65,6 +73,14 @@ onnx_unload <- function() {
 #' @name onnx_is_loaded
 #' @export onnx_is_loaded
 NULL
+
+#' @rdname onnx_load
+#' @export
+onnx_runtime_available <- function() {
+  # An option or variable naming nothing, or no runtime anywhere: find_runtime()'s
+  # errors all mean "not available" here.
+  onnx_is_loaded() || !is.null(tryCatch(find_runtime(), quarn_error = function(e) NULL))
+}
 
 #' @rdname onnx_load
 #' @export

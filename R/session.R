@@ -116,7 +116,7 @@
 #' @seealso [onnx_inputs()] for the inputs and outputs a session has,
 #'   [onnx_run()] to run it.
 #' @export
-#' @examplesIf quarn::onnx_is_loaded()
+#' @examplesIf quarn::onnx_runtime_available()
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' session
 #'
@@ -409,7 +409,7 @@ io_table <- function(handle, direction) {
 #'     the model file gives them (such as `"batch"`), `NA` for a dimension it
 #'     doesn't name; `NULL` for non-tensors. See [onnx_model_info()].
 #' @export
-#' @examplesIf quarn::onnx_is_loaded()
+#' @examplesIf quarn::onnx_runtime_available()
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' onnx_inputs(session)
 #' onnx_outputs(session)

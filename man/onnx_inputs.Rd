@@ -37,7 +37,7 @@ Inputs and outputs that are not tensors (sequences, maps, optional values)
 have type \code{NA} and a \code{NULL} shape; quarn can't feed or return them.
 }
 \examples{
-\dontshow{if (quarn::onnx_is_loaded()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
+\dontshow{if (quarn::onnx_runtime_available()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"))
 onnx_inputs(session)
 onnx_outputs(session)

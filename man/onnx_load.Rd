@@ -4,6 +4,7 @@
 \alias{onnx_load}
 \alias{onnx_unload}
 \alias{onnx_is_loaded}
+\alias{onnx_runtime_available}
 \alias{onnx_runtime_version}
 \title{Load the ONNX Runtime library}
 \usage{
@@ -12,6 +13,8 @@ onnx_load(path = NULL)
 onnx_unload()
 
 onnx_is_loaded()
+
+onnx_runtime_available()
 
 onnx_runtime_version()
 }
@@ -22,7 +25,7 @@ it), or \code{NULL} to look for one as described below.}
 \value{
 \code{onnx_load()}: the runtime's version, invisibly.
 \code{onnx_unload()}: whether a runtime was loaded, invisibly.
-\code{onnx_is_loaded()}: \code{TRUE} or \code{FALSE}.
+\code{onnx_is_loaded()}, \code{onnx_runtime_available()}: \code{TRUE} or \code{FALSE}.
 \code{onnx_runtime_version()}: the loaded runtime's version, such as \code{"1.30.0"}.
 }
 \description{
@@ -54,17 +57,26 @@ unnoticed.
 
 Only one runtime can be loaded at a time. Loading again is a quiet no-op;
 to switch to another library, call \code{onnx_unload()} first. Sessions made with
-an unloaded runtime can no longer be used: create them again.
+an unloaded runtime open their models again with the runtime loaded when they
+are next used (see "Sessions that travel" in \code{\link[=onnx_session]{onnx_session()}}).
 
 quarn needs ONNX Runtime 1.25 or newer for sessions; an older runtime loads,
 and reports its version, but refuses to create sessions.
+
+\code{onnx_runtime_available()} makes the same search without loading anything,
+and tells whether a runtime is loaded or \code{onnx_load()} would find one: use
+it to skip code (examples, vignettes, tests) on machines without ONNX
+Runtime. It only finds the library; the library's version is checked when
+it loads.
 }
 \examples{
-# Finds a runtime, if this machine has one, and reports its version.
-found <- tryCatch(onnx_load(), error = function(e) NULL)
-if (onnx_is_loaded()) {
-  onnx_runtime_version()
-}
+# Whether this machine has a runtime onnx_load() can find.
+onnx_runtime_available()
+\dontshow{if (quarn::onnx_runtime_available()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
+onnx_load()
+onnx_is_loaded()
+onnx_runtime_version()
+\dontshow{\}) # examplesIf}
 }
 \seealso{
 \code{\link[=onnx_install]{onnx_install()}} to download a runtime.

@@ -72,7 +72,7 @@ batches.
 }
 
 \examples{
-\dontshow{if (quarn::onnx_is_loaded()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
+\dontshow{if (quarn::onnx_runtime_available()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"))
 result <- onnx_run(session, list(features = as.matrix(iris[1:5, 1:4])))
 result$probabilities

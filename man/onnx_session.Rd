@@ -146,7 +146,7 @@ refused with an error of class \code{quarn_error_model}. Its \code{model} field 
 }
 
 \examples{
-\dontshow{if (quarn::onnx_is_loaded()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
+\dontshow{if (quarn::onnx_runtime_available()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"))
 session
 

@@ -28,7 +28,7 @@ Runs a session on new data, like \code{\link[=onnx_run]{onnx_run()}}, and return
 itself rather than a list of one.
 }
 \examples{
-\dontshow{if (quarn::onnx_is_loaded()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
+\dontshow{if (quarn::onnx_runtime_available()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"))
 label <- predict(session, iris[1:4], outputs = "label")
 table(levels(iris$Species)[label + 1], iris$Species)

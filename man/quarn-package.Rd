@@ -6,7 +6,10 @@
 \alias{quarn-package}
 \title{quarn: Run ONNX Models with ONNX Runtime}
 \description{
-quarn runs ONNX models from R through ONNX Runtime, on R arrays.
+quarn runs ONNX models from R through ONNX Runtime, on R arrays, matrices
+and data frames. It opens the runtime's shared library when it is first
+needed, so the package builds without it and works with any runtime from
+1.25 on.
 }
 \section{Getting started}{
 
@@ -16,14 +19,51 @@ session <- onnx_session(quarn_example("iris.onnx"))
 session                 # the model's inputs and outputs
 predict(session, iris[1:4], outputs = "label")
 }\if{html}{\out{</div>}}
+
+The articles start from a user's task: \code{vignette("quarn")} (getting
+started), \code{vignette("installing-runtime")}, \code{vignette("real-models")}
+(images, streaming audio, a chain of models), \code{vignette("scaling-out")}
+(batches, parallel workers, saved sessions) and
+\code{vignette("python-node")} (for users of onnxruntime in Python or Node).
+}
+
+\section{The package at a glance}{
+
+The runtime:
 \itemize{
-\item \code{\link[=onnx_install]{onnx_install()}} downloads ONNX Runtime; \code{\link[=onnx_load]{onnx_load()}} opens it (and
-\code{\link[=onnx_session]{onnx_session()}} does so on first use).
-\item \code{\link[=onnx_session]{onnx_session()}} opens a model; \code{\link[=onnx_inputs]{onnx_inputs()}} and \code{\link[=onnx_outputs]{onnx_outputs()}}
-describe what it takes and returns; \code{\link[=onnx_model_info]{onnx_model_info()}} what the model
-file says of itself (producer, operator sets, custom metadata, dimension
-names).
-\item \code{\link[=onnx_run]{onnx_run()}} and \link[=predict.quarn_session]{predict()} run it on R arrays.
+\item \code{\link[=onnx_install]{onnx_install()}} downloads ONNX Runtime (or installs it from an archive
+offline).
+\item \code{\link[=onnx_load]{onnx_load()}} opens it (\code{\link[=onnx_session]{onnx_session()}} does so on first use);
+\code{\link[=onnx_unload]{onnx_unload()}}, \code{\link[=onnx_is_loaded]{onnx_is_loaded()}}, \code{\link[=onnx_runtime_version]{onnx_runtime_version()}} go with it,
+and \code{\link[=onnx_runtime_available]{onnx_runtime_available()}} tells whether one can be found.
+}
+
+Models:
+\itemize{
+\item \code{\link[=onnx_session]{onnx_session()}} opens a model file, with a thread count, an
+optimisation level and an execution provider; printing a session shows
+what it takes and returns.
+\item \code{\link[=onnx_inputs]{onnx_inputs()}} and \code{\link[=onnx_outputs]{onnx_outputs()}} return the names, element types,
+shapes and dimension names as data frames; \code{\link[=onnx_model_info]{onnx_model_info()}} what the
+model file says of itself (producer, operator sets, custom metadata).
+}
+
+Running:
+\itemize{
+\item \code{\link[=onnx_run]{onnx_run()}} feeds a named list of arrays and returns a named list of
+arrays.
+\item \link[=predict.quarn_session]{predict()} does the same for a model's data
+frame or matrix, returning one output itself.
+\item \link{quarn_parallel} shows how to score in parallel: forked workers, socket
+clusters, \code{future} plans.
+}
+
+Help:
+\itemize{
+\item \link{quarn_conditions} lists the classes of the errors quarn raises, with
+what each means and what to do, and how ONNX Runtime's log reaches R.
+\item \code{\link[=quarn_example]{quarn_example()}} gives the path of the iris classifier that ships with
+the package.
 }
 }
 
@@ -39,6 +79,8 @@ that reaches R as a message; see \link{quarn_conditions}.
 \item \code{quarn.carry_limit} (option): the most bytes a session made with
 \code{carry = TRUE} or from a raw vector may carry, 1 GiB unless set; see
 \code{\link[=onnx_session]{onnx_session()}}.
+\item \code{quarn.progress} (option): whether \code{batch_size} runs show a progress bar;
+see \code{\link[=onnx_run]{onnx_run()}}.
 }
 }
 
@@ -57,4 +99,3 @@ Other contributors:
 }
 
 }
-\keyword{internal}

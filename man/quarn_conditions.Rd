@@ -6,35 +6,104 @@
 \description{
 Every error that quarn's functions raise is a condition of class
 \code{quarn_error} and of one subclass that says what went wrong, so that code
-can catch the ones it can handle with \code{\link[=tryCatch]{tryCatch()}}:
+can catch the ones it can handle with \code{\link[=tryCatch]{tryCatch()}}. Every message ends with
+a hint on what to do next; the list below says the same for each class.
+}
+\section{Loading the runtime}{
+
 \itemize{
-\item \code{quarn_error_argument}: an argument or an option has the wrong type or
-value.
 \item \code{quarn_error_load}: ONNX Runtime can't be found, or what was found can't
-be loaded.
-\item \code{quarn_error_not_loaded}: no ONNX Runtime is loaded.
-\item \code{quarn_error_runtime_version}: the loaded ONNX Runtime is too old for
-sessions.
+be loaded: the option \code{quarn.runtime} or the variable \code{QUARN_RUNTIME}
+names nothing, the search found no library, the file is not a shared
+library for this system, or a second runtime was asked for while one is
+loaded. Run \code{\link[=onnx_install]{onnx_install()}}, point \code{QUARN_RUNTIME} at the library, or
+call \code{\link[=onnx_unload]{onnx_unload()}} before switching.
+\item \code{quarn_error_not_loaded}: the call needs a loaded runtime and none is
+(\code{\link[=onnx_runtime_version]{onnx_runtime_version()}}). Call \code{\link[=onnx_load]{onnx_load()}}.
+\item \code{quarn_error_runtime_version}: the runtime loaded is older than 1.25 and
+can't create sessions. Install a newer one with \code{\link[=onnx_install]{onnx_install()}} and load
+it in a new R session (or after \code{\link[=onnx_unload]{onnx_unload()}}).
+}
+}
+
+\section{Models and sessions}{
+
+\itemize{
 \item \code{quarn_error_model}: the model file, or an external data file it names,
-can't be read.
+can't be found or read (a folder, a missing file, a data file outside the
+model's folder). Check the path, or download the model again.
 \item \code{quarn_error_model_changed} (also a \code{quarn_error_model}): a session used in
 a new process, or after its runtime was unloaded, can't open its model
 again because the file is gone or has changed (for a session that
-carries its model: because the copy written for it has changed).
+carries its model: because the copy written for it has changed). Put the
+file back where it was, or open the new one with \code{\link[=onnx_session]{onnx_session()}}.
 \item \code{quarn_error_session_closed}: the session can no longer be used (its
-runtime was unloaded while a call was using it). Open the model again
-with \code{\link[=onnx_session]{onnx_session()}}.
-\item \code{quarn_error_input}: the inputs don't fit the model.
-\item \code{quarn_error_output}: the outputs asked for don't exist or can't be
-returned.
-\item \code{quarn_error_runtime}: ONNX Runtime reported a failure. The message is
-the runtime's own.
-\item \code{quarn_error_install}: a runtime can't be downloaded or installed.
+runtime was unloaded while a call was using it, or it is a bare copy
+without what it takes to open the model again). Open the model again with
+\code{\link[=onnx_session]{onnx_session()}}. quarn's native layer names the case of a session saved
+and restored \code{quarn_error_restored} on the way; the class raised, and the
+one to catch, is \code{quarn_error_session_closed}.
 }
+}
+
+\section{Running}{
+
+\itemize{
+\item \code{quarn_error_input}: the inputs don't fit the model: a name it doesn't
+take, a missing input, the wrong number of dimensions or a fixed size
+that differs, a type quarn can't feed, missing values in integer or
+logical data. The message names the input and what the model declares;
+compare with \code{\link[=onnx_inputs]{onnx_inputs()}}.
+\item \code{quarn_error_output}: the outputs asked for don't exist or can't be
+returned (a type quarn doesn't return, a non-tensor), or can't be put
+together from batches. Choose others with \code{outputs}; see
+\code{\link[=onnx_outputs]{onnx_outputs()}}.
+\item \code{quarn_error_runtime}: ONNX Runtime reported a failure while opening or
+running a model; the message is the runtime's own, after what quarn was
+doing. It usually means the model and the data disagree in a way the
+model's declared inputs don't show, or the model needs something the
+runtime lacks (an operator, an execution provider).
+\item \code{quarn_error_argument}: an argument or an option has the wrong type or
+value, or a session has been tampered with. The message says what is
+expected.
+}
+}
+
+\section{Installing}{
+
+Every error of \code{\link[=onnx_install]{onnx_install()}} is a \code{quarn_error_install}; most also carry
+one of these, more precise, classes. Nothing is installed when any of them
+is raised, and the install folder is left as it was.
+\itemize{
+\item \code{quarn_error_install} alone: the archive given as \code{url} doesn't exist.
+Check the path.
+\item \code{quarn_error_download}: the download failed. Check the connection or
+the proxy, or download the archive by other means and give its path as
+\code{url}.
+\item \code{quarn_error_archive}: the archive can't be read, isn't an ONNX Runtime
+release archive, or holds a library for another system. Use an official
+release archive for this machine, or download it again.
+\item \code{quarn_error_version} (also raised for a \code{version} below 1.25): the
+archive holds another version than the one asked for, or names more than
+one. Ask for the version it holds, or use the right archive.
+\item \code{quarn_error_platform}: ONNX Runtime publishes no release archive for this
+system and processor. Build or download a runtime for it and give its
+archive as \code{url}, or load a library you have with \code{\link[=onnx_load]{onnx_load()}}.
+\item \code{quarn_error_install_dir}: \code{dir} is a file, or a folder that can't be
+created or written to, or the runtime's files couldn't be moved into
+place there. Give \code{dir} a folder you can write to.
+\item \code{quarn_error_install_exists}: the version is already installed in \code{dir}
+(use \code{force = TRUE} to replace it), or \verb{dir/<version>} holds files quarn
+did not put there (quarn never replaces those: move them away).
+}
+}
+
+\section{Native messages}{
 
 Errors that begin in quarn's native code keep its text, which is also in
 the condition's field \code{native_message}.
 }
+
 \section{ONNX Runtime's log}{
 
 ONNX Runtime logs what it finds worth saying, such as initializers a model

@@ -38,7 +38,7 @@ For data too large to score in one run in one process, \code{batch_size} in
 \link[=predict.quarn_session]{predict()} feeds the rows in slices.
 }
 \examples{
-\dontshow{if (quarn::onnx_is_loaded() && .Platform$OS.type == "unix") (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
+\dontshow{if (quarn::onnx_runtime_available() && .Platform$OS.type == "unix") (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
 x <- as.matrix(iris[1:4])
 chunks <- split(seq_len(nrow(x)), rep(1:2, length.out = nrow(x)))

@@ -98,6 +98,38 @@ test_that("an option or variable that names nothing is an error, not a reason to
   expect_false(onnx_is_loaded())
 })
 
+test_that("onnx_runtime_available() makes the search without loading, and never fails", {
+  installed <- local_runtime_search()
+  empty <- withr::local_tempdir()
+  skip_if(
+    any(vapply(system_library_dirs(), function(d) !is.null(find_library_in(d)), logical(1))),
+    "a runtime is installed system-wide"
+  )
+  expect_false(onnx_runtime_available())
+
+  link_runtime(file.path(installed, "1.30.0"), test_runtime_path("1.30.0"))
+  cases <- list(
+    list(option = NULL, variable = "", available = TRUE),
+    list(option = NULL, variable = empty, available = FALSE),
+    list(option = file.path(empty, "nope.so"), variable = "", available = FALSE),
+    list(option = 42, variable = "", available = FALSE),
+    list(option = test_runtime_path("1.25.1"), variable = "", available = TRUE)
+  )
+  for (case in cases) {
+    label <- paste("option", format(case$option), "variable", case$variable)
+    withr::with_options(list(quarn.runtime = case$option), {
+      withr::with_envvar(c(QUARN_RUNTIME = case$variable), {
+        expect_identical(onnx_runtime_available(), case$available, label = label)
+      })
+    })
+    expect_false(onnx_is_loaded())
+  }
+
+  # A loaded runtime is available, whatever the search would find now.
+  onnx_load()
+  withr::with_envvar(c(QUARN_RUNTIME = empty), expect_true(onnx_runtime_available()))
+})
+
 test_that("a file that is no runtime is named in the error and leaves nothing loaded", {
   local_runtime_search()
   not_runtime <- withr::local_tempfile(fileext = ".so", lines = "not a library")
