@@ -64,56 +64,13 @@
 #' # A model with one input takes the array itself, or a data frame.
 #' onnx_run(session, iris[1:5, 1:4], outputs = "label")
 onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL) {
-  if (is.null(batch_size) && !missing(inputs)) {
-    # The call is only looked at when something goes wrong.
-    result <- run_planned(session, inputs, outputs, sys.call())
-    if (!is.null(result)) {
-      return(result)
-    }
+  # The call is made only when an error needs it, as a promise.
+  if (!inherits(session, "quarn_session")) check_session(session, call = sys.call())
+  if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = sys.call())
+  if (is.null(batch_size)) {
+    return(run_inputs(session, inputs, outputs, call = sys.call()))
   }
-  call <- sys.call()
-  check_session(session)
-  if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = call)
-  if (!is.null(batch_size)) {
-    return(run_in_batches(session, inputs, outputs, batch_size, call = call))
-  }
-  run_checked(session, inputs, outputs, call = call)
-}
-
-# Leaving the inputs out is fine only for a model that takes none.
-no_inputs <- function(session, arg, call = NULL) {
-  if (nrow(session$inputs) > 0) {
-    quarn_abort(
-      c(
-        sprintf("`%s` is absent but must be supplied.", arg),
-        i = sprintf("The model takes %s.", describe_inputs(session$inputs))
-      ),
-      class = "quarn_error_input",
-      call = call
-    )
-  }
-  list()
-}
-
-run_with_inputs <- function(session, inputs, outputs, call = NULL) {
-  run_planned(session, inputs, outputs, call) %||% run_checked(session, inputs, outputs, call = call)
-}
-
-# The full checks: every input converted or explained, every output name checked,
-# the session opened again where it isn't open.
-run_checked <- function(session, inputs, outputs, call = NULL) {
-  # Plain lists: `$` on a data frame costs more than the run of a small model.
-  feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
-  output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
-  with_native_errors(
-    onnx_run_(session_handle(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
-    call = call,
-    session = session,
-    doing = "run the model",
-    retry = function() {
-      onnx_run_(reopen_session(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names)
-    }
-  )
+  run_in_batches(session, inputs, outputs, batch_size, call = sys.call())
 }
 
 #' Predict with a model
@@ -137,194 +94,244 @@ run_checked <- function(session, inputs, outputs, call = NULL) {
 #' label <- predict(session, iris[1:4], outputs = "label")
 #' table(levels(iris$Species)[label + 1], iris$Species)
 predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...) {
-  if (is.null(batch_size) && !missing(newdata) && ...length() == 0L) {
-    result <- run_planned(object, newdata, outputs, predict_call(sys.call()))
-    if (!is.null(result)) {
-      return(if (length(result) == 1L) result[[1L]] else result)
-    }
-  }
-  call <- predict_call(sys.call())
-  if (...length() > 0L) check_dots_empty(..., call = call)
-  check_session(object, call = call)
-  if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = call)
+  # The call is made only when an error needs it, as a promise.
+  # Dispatch has made sure `object` is a session.
+  if (...length() > 0L) check_dots_empty(..., call = predict_call(sys.call()))
+  if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = predict_call(sys.call()))
   result <- if (is.null(batch_size)) {
-    run_checked(object, newdata, outputs, call = call)
+    run_inputs(object, newdata, outputs, call = predict_call(sys.call()))
   } else {
-    run_in_batches(object, newdata, outputs, batch_size, call = call)
+    run_in_batches(object, newdata, outputs, batch_size, call = predict_call(sys.call()))
   }
-  if (length(result) == 1) result[[1]] else result
+  if (length(result) == 1L) result[[1L]] else result
 }
 
 # The call as the user wrote it: `predict()`, whichever way the method was reached.
 predict_call <- function(call) {
-  call[[1]] <- quote(predict)
+  call[[1L]] <- quote(predict)
   call
 }
 
-# Feed plan ----------------------------------------------------------------------
+# Leaving the inputs out is fine only for a model that takes none.
+no_inputs <- function(session, arg, call = NULL) {
+  if (nrow(session$inputs) > 0) {
+    quarn_abort(
+      c(
+        sprintf("`%s` is absent but must be supplied.", arg),
+        i = sprintf("The model takes %s.", describe_inputs(session$inputs))
+      ),
+      class = "quarn_error_input",
+      call = call
+    )
+  }
+  list()
+}
 
-# What a run needs to know of the model's inputs and outputs, worked out once per
-# session: the names and type codes to hand to the native run, and which inputs are
-# bool or scalars. NULL when some input can't be fed at all, so that every run takes
-# the full checks and their message.
+# The run ------------------------------------------------------------------------------
+
+# One run: the inputs converted and fed to the native run (run_converted()) and, only
+# when that fails, the failure explained (explain_run_failure()) once it has unwound and
+# the converted inputs are gone with run_converted()'s frame. A session that can't run
+# where it is (restored from a file, used in a forked child, or kept across an unload
+# of its runtime) opens its model again and the whole run is made once more.
+run_inputs <- function(session, inputs, outputs, call = NULL) {
+  plan <- .subset2(session, "plan")
+  # A session saved by a version of quarn whose plan was laid out otherwise.
+  if (!is.logical(plan$optional)) plan <- feed_plan(session$inputs, session$outputs)
+  live <- .subset2(session, "live")
+  handle <- if (is.environment(live)) live$handle
+  result <- run_converted(plan, handle, inputs, outputs)
+  if (is.list(result) && !is.object(result)) {
+    return(result)
+  }
+  if (is.object(result) && (!is.environment(live) || is_cleared_handle(handle) ||
+                            is_stale_session_error(result, session))) {
+    result <- run_converted(plan, reopen_session(session, call = call), inputs, outputs)
+    if (is.list(result) && !is.object(result)) {
+      return(result)
+    }
+  }
+  explain_run_failure(result, session, inputs, outputs, call = call)
+}
+
+# What a run needs to know of the model's inputs and outputs, worked out once when the
+# session is made: the names and type codes to hand to the native run, which inputs are
+# bool, scalars or optional, and the outputs that can be returned.
 feed_plan <- function(inputs, outputs) {
   inputs <- unclass(inputs)
   outputs <- unclass(outputs)
-  if (!all(inputs$type %in% feedable_types)) {
-    return(NULL)
-  }
   returnable <- outputs$type %in% returnable_types
-  bool <- inputs$type %in% "bool"
   list(
     names = inputs$name,
     types = match(inputs$type, element_type_names),
-    bool = bool,
-    any_bool = any(bool),
+    bool = inputs$type %in% "bool",
     scalar = lengths(inputs$shape) == 0L,
+    optional = inputs$optional,
     # `outputs = NULL` asks for all of them, which is only possible when all are
-    # returnable; NULL sends the call through the full check and its message.
+    # returnable.
     all_outputs = if (all(returnable)) outputs$name,
     returnable = outputs$name[returnable]
   )
 }
 
-# A run through the session's plan, for inputs that need no conversion: every input
-# the model takes, by name and in its order (or a model's only input by itself), each
-# a plain vector, array or data frame of the R type its element type takes as it is.
-# NULL, having done nothing, for anything else: the full checks (`run_checked()`)
-# then convert or explain.
+# Converter ----------------------------------------------------------------------------
+
+# One native run of `inputs`: the outputs (a plain named list), the run's error caught as
+# a value, or NULL when the inputs or `outputs` can't be converted at all.
 #
-# A run of a small model costs a few microseconds, so this does only what the native
-# run can't: shapes, element types and missing values are checked there, and the
-# runtime checks every size the model fixes. Whatever the run refuses goes through
-# the full checks after all, which give the message (or open a stale session again
-# and run it there); only a failure of the model itself is reported as it is.
-run_planned <- function(session, inputs, outputs, call) {
-  plan <- if (inherits(session, "quarn_session")) .subset2(session, "plan")
-  # A plan of another layout (a session saved by another version of quarn) is ignored.
-  if (!is.list(plan) || !is.logical(plan$any_bool)) {
-    return(NULL)
-  }
+# The conversion: every input given, matched to the model's by name and put in its
+# order, as the R vector its element type takes, with its shape. R's rules apply: a data
+# frame is the matrix of its columns, logicals are 0 and 1 for numeric inputs, any
+# non-zero number is TRUE for bool ones (the native run would read integers by their low
+# bits), and a single value for a scalar input has no dimensions. Everything the native
+# run checks (R types, shapes against the model's, missing values) is left to it. NULL,
+# without a run, when the inputs can't even be matched to the model's (names unknown,
+# repeated or missing), hold values that would be read wrongly (factors, data frames of
+# other columns), or `outputs` doesn't name returnable outputs.
+run_converted <- function(plan, handle, inputs, outputs) {
   names <- plan$names
-  feeds <- inputs
-  if (!is.list(inputs) || is.object(inputs)) {
-    # A model's only input by itself: an array, or a data frame.
-    if (length(names) != 1L || is.list(inputs) && !inherits(inputs, "data.frame")) {
+  types <- plan$types
+  bool <- plan$bool
+  scalar <- plan$scalar
+  if (!is.list(inputs) || is.object(inputs) && inherits(inputs, "data.frame")) {
+    # A model's only input by itself.
+    if (length(names) != 1L) {
       return(NULL)
     }
-    feeds <- list(inputs)
-  } else if (length(inputs) != length(names) || !identical(names(inputs), names)) {
-    return(NULL)
+    inputs <- list(inputs)
+  } else if (!identical(names(inputs), names) &&
+             !(is.null(names(inputs)) && length(inputs) == 1L && length(names) == 1L)) {
+    rows <- match(names(inputs), names)
+    if (anyNA(rows) || anyDuplicated(rows) || !all(plan$optional[!seq_along(names) %in% rows])) {
+      return(NULL)
+    }
+    order <- order(rows)
+    rows <- rows[order]
+    inputs <- .subset(inputs, order)
+    names <- names[rows]
+    types <- types[rows]
+    bool <- bool[rows]
+    scalar <- scalar[rows]
   }
 
+  # The list given holds the data fed, but for the inputs converted.
+  data <- inputs
   shapes <- vector("list", length(names))
-  for (k in seq_along(shapes)) {
-    value <- feeds[[k]]
+  for (k in seq_along(names)) {
+    value <- .subset2(inputs, k)
     if (is.object(value)) {
-      value <- if (inherits(value, "data.frame")) data_frame_values(value)
+      value <- if (inherits(value, "data.frame")) data_frame_values(value) else if (!is.factor(value)) value
       if (is.null(value)) {
         return(NULL)
       }
-      feeds[[k]] <- value
+      data[[k]] <- value
     }
-    # The native run reads whole numbers as bool by their low bits; R's rule differs.
-    if (plan$any_bool && plan$bool[[k]] && !is.logical(value)) {
-      return(NULL)
+    if (bool[[k]]) {
+      if (is.double(value) || is.integer(value)) {
+        storage.mode(value) <- "logical"
+        data[[k]] <- value
+      }
+    } else if (is.logical(value)) {
+      storage.mode(value) <- "integer"
+      data[[k]] <- value
     }
+    # value_shape(), written out: a call costs a tenth of a small model's run.
     shape <- dim(value)
     if (is.null(shape)) {
       shape <- length(value)
-      # A long vector's length is a double, which the full checks refuse.
-      if (!is.integer(shape)) {
-        return(NULL)
-      }
-      if (shape == 1L && plan$scalar[[k]]) shape <- integer(0)
+      if (shape == 1L && scalar[[k]]) shape <- integer()
     }
     shapes[[k]] <- shape
   }
-  output_names <- if (is.null(outputs)) plan$all_outputs else planned_outputs(plan, outputs)
-  if (is.null(output_names)) {
+
+  if (is.null(outputs)) {
+    outputs <- plan$all_outputs
+    if (is.null(outputs)) {
+      return(NULL)
+    }
+  } else if (!is.character(outputs) || length(outputs) == 0L ||
+             anyNA(match(outputs, plan$returnable)) || anyDuplicated(outputs)) {
     return(NULL)
   }
-
-  # The native run checks that the handle is a session open in this process and of the
-  # loaded runtime.
-  live <- .subset2(session, "live")
-  handle <- if (is.environment(live)) live$handle
-  with_native_errors(
-    .Call(`_quarn_onnx_run_`, handle, feeds, shapes, names, plan$types, output_names),
-    call = call,
-    session = session,
-    doing = "run the model",
-    retry = function() run_checked(session, inputs, outputs, call = call),
-    retry_if = is_not_model_failure
+  # The run's error comes back as this function's value, the native call unwound: the
+  # handler only leaves the call, as tryCatch() would, at a third of tryCatch()'s cost
+  # on every run. .Call itself: the generated wrapper would be one more closure.
+  frame <- environment()
+  withCallingHandlers(
+    .Call(`_quarn_onnx_run_`, handle, data, shapes, names, types, outputs),
+    error = function(e) do.call("return", list(e), envir = frame)
   )
 }
 
-# Whatever the full checks can explain or avoid: what the native layer says of the
-# inputs and the session, and the runtime's own refusal of a shape. Anything else is a
-# failure of the model itself, which a second run would only repeat.
-is_not_model_failure <- function(error, session) {
-  text <- conditionMessage(error)
-  !native_error_class(text) %in% c("quarn_error_runtime", "quarn_error_output") ||
-    grepl("^(Invalid rank for input|Got invalid dimensions for input)", text)
+# The tensor shape of an R value: its dim(), or its length for a plain vector, or no
+# dimensions for a single value fed to an input declared as a scalar (rank 0). A long
+# vector's length is a double, which the native run refuses.
+value_shape <- function(value, scalar) {
+  shape <- dim(value)
+  if (is.null(shape)) {
+    shape <- length(value)
+    if (scalar && shape == 1L) shape <- integer()
+  }
+  shape
 }
 
-# The matrix of a data frame's columns, as `as.matrix()` makes it, for columns
-# that are plain numeric or logical vectors; NULL for any other data frame.
-# unlist() makes the one vector in a single copy, where as.matrix() takes many
-# steps for a single row.
+# The matrix of a data frame's columns, as as.matrix() makes it, or NULL when a column
+# isn't plain numbers or logicals. unlist() makes the one vector in a single copy, where
+# as.matrix() takes many steps for a single row; matrix columns count as their columns.
 data_frame_values <- function(df) {
   n_row <- .row_names_info(df, 2L)
   # A plain list: length() and unlist() on the data frame itself would first look for
   # methods, which costs more than the rest of this together.
   columns <- unclass(df)
-  n_col <- length(columns)
-  if (n_col == 0L) {
-    return(NULL)
-  }
-  # A loop rather than vapply(), which would go through as.list() on a data frame.
   for (column in columns) {
-    if (is.object(column)) {
+    # is_feedable_column(), written out: a call per column costs more than the rest.
+    if (is.object(column) || !(is.double(column) || is.integer(column) || is.logical(column)) ||
+        length(dim(column)) > 2L) {
       return(NULL)
     }
   }
-  # Not recursive: a list column leaves a list, refused below like a character one.
-  values <- unlist(columns, recursive = FALSE, use.names = FALSE)
-  type <- typeof(values)
-  if (type != "double" && type != "integer" && type != "logical" ||
-      length(values) != as.double(n_row) * n_col) {
+  values <- unlist(columns, recursive = FALSE, use.names = FALSE) %||% double()
+  n_col <- if (n_row > 0L) length(values) / n_row else sum(vapply(columns, NCOL, 1L))
+  if (n_col != trunc(n_col)) {
     return(NULL)
   }
   dim(values) <- c(n_row, n_col)
   values
 }
 
-# The output names for `outputs` when they need no message, else NULL.
-planned_outputs <- function(plan, outputs) {
-  if (is.character(outputs) && length(outputs) > 0L &&
-      !anyNA(match(outputs, plan$returnable)) && !anyDuplicated(outputs)) {
-    return(outputs)
-  }
-  NULL
+is_feedable_column <- function(column) {
+  !is.object(column) && (is.double(column) || is.integer(column) || is.logical(column)) &&
+    length(dim(column)) <= 2L
 }
 
-# Inputs -----------------------------------------------------------------------
+# Explainer ----------------------------------------------------------------------------
 
-describe_inputs <- function(declared) {
-  if (length(declared$name) == 0) {
-    return("no inputs")
+# Why a run failed, raised as the classed error that says what to do: the first thing
+# about the inputs or `outputs` that doesn't fit the model, else the native run's error
+# itself. `error` is NULL when the inputs couldn't be converted; it is explained once it
+# has unwound, never from a handler inside the failing call.
+explain_run_failure <- function(error, session, inputs, outputs, call = NULL) {
+  if (inherits(error, "quarn_error")) stop(error)
+  check_run_inputs(session, inputs, outputs, call = call)
+  if (is.null(error)) {
+    quarn_abort(
+      c(
+        "`inputs` can't be fed to the model.",
+        i = sprintf("The model takes %s.", describe_inputs(session$inputs))
+      ),
+      class = "quarn_error_input",
+      call = call
+    )
   }
-  sprintf(
-    "%s %s",
-    if (length(declared$name) == 1) "input" else "inputs",
-    paste(sprintf("`%s` (%s %s)", declared$name, declared$type, vapply(declared$shape, format_shape, "")), collapse = ", ")
-  )
+  stop(native_error(error, call, session, doing = "run the model"))
 }
 
-# Arguments for the native run: the data, shapes, names and type codes of the
-# inputs fed, in the model's order.
-prepare_inputs <- function(declared, inputs, call = NULL) {
+# Every check of a run's inputs and outputs against the model, each failure with its
+# message: the inputs' form and names, each input's R type, element type and shape, and
+# the outputs asked for.
+check_run_inputs <- function(session, inputs, outputs, call = NULL) {
+  # Plain lists: `$` on a data frame looks for methods.
+  declared <- unclass(session$inputs)
   inputs <- as_input_list(declared, inputs, call = call)
   given <- names(inputs)
   rows <- match(given, declared$name)
@@ -340,41 +347,40 @@ prepare_inputs <- function(declared, inputs, call = NULL) {
       call = call
     )
   }
-  if (length(rows) < length(declared$name)) {
-    absent <- !seq_along(declared$name) %in% rows
-    missing <- declared$name[absent & !declared$optional]
-    if (length(missing) > 0) {
-      quarn_abort(
-        c(
-          "`inputs` must include every input the model requires.",
-          x = sprintf("Missing: %s.", format_names(missing)),
-          i = sprintf("The model takes %s.", describe_inputs(declared))
-        ),
-        class = "quarn_error_input",
-        call = call
-      )
-    }
+  missing <- declared$name[!seq_along(declared$name) %in% rows & !declared$optional]
+  if (length(missing) > 0) {
+    quarn_abort(
+      c(
+        "`inputs` must include every input the model requires.",
+        x = sprintf("Missing: %s.", format_names(missing)),
+        i = sprintf("The model takes %s.", describe_inputs(declared))
+      ),
+      class = "quarn_error_input",
+      call = call
+    )
   }
 
-  if (is.unsorted(rows)) {
-    order <- order(rows)
-    rows <- rows[order]
-    inputs <- inputs[order]
-  }
-  data <- vector("list", length(rows))
-  shapes <- vector("list", length(rows))
-  for (k in seq_along(rows)) {
+  for (k in order(rows)) {
     row <- rows[[k]]
     name <- declared$name[[row]]
-    value <- as_input_array(inputs[[k]], name, call = call)
-    data[[k]] <- as_element_type(value, name, declared$type[[row]], call = call)
-    shapes[[k]] <- input_shape(value, name, declared$shape[[row]], call = call)
+    check_input_value(inputs[[k]], name, call = call)
+    check_element_type(name, declared$type[[row]], call = call)
+    check_input_shape(inputs[[k]], name, declared$shape[[row]], call = call)
   }
-  list(
-    data = data,
-    shapes = shapes,
-    names = declared$name[rows],
-    types = match(declared$type[rows], element_type_names)
+  select_outputs(unclass(session$outputs), outputs, call = call)
+  invisible()
+}
+
+# Inputs -----------------------------------------------------------------------
+
+describe_inputs <- function(declared) {
+  if (length(declared$name) == 0) {
+    return("no inputs")
+  }
+  sprintf(
+    "%s %s",
+    if (length(declared$name) == 1) "input" else "inputs",
+    paste(sprintf("`%s` (%s %s)", declared$name, declared$type, vapply(declared$shape, format_shape, "")), collapse = ", ")
   )
 }
 
@@ -431,10 +437,24 @@ as_input_list <- function(declared, inputs, call = NULL) {
   inputs
 }
 
-# The array to feed: a data frame becomes the matrix of its columns.
-as_input_array <- function(value, name, call = NULL) {
+# An input must be an array of numbers or logicals, or a data frame of such columns.
+check_input_value <- function(value, name, call = NULL) {
   if (is.data.frame(value)) {
-    return(data_frame_matrix(value, name, call = call))
+    usable <- vapply(value, is_feedable_column, logical(1))
+    if (!all(usable)) {
+      bad <- names(value)[!usable]
+      kinds <- vapply(value[!usable], describe_type, "")
+      quarn_abort(
+        c(
+          sprintf("Every column of the data frame for input `%s` must be numeric or logical.", name),
+          set_names_x(sprintf("Column `%s` is %s.", bad, kinds)),
+          i = "Select the numeric columns, such as `df[c(\"a\", \"b\")]`."
+        ),
+        class = "quarn_error_input",
+        call = call
+      )
+    }
+    return(invisible())
   }
   if (!is.atomic(value) || is.factor(value) || !typeof(value) %in% c("double", "integer", "logical")) {
     quarn_abort(
@@ -446,37 +466,9 @@ as_input_array <- function(value, name, call = NULL) {
       call = call
     )
   }
-  value
 }
 
-data_frame_matrix <- function(df, name, call = NULL) {
-  usable <- vapply(df, function(column) {
-    is.atomic(column) && !is.factor(column) && typeof(column) %in% c("double", "integer", "logical")
-  }, logical(1))
-  if (!all(usable)) {
-    bad <- names(df)[!usable]
-    kinds <- vapply(df[!usable], describe_type, "")
-    quarn_abort(
-      c(
-        sprintf("Every column of the data frame for input `%s` must be numeric or logical.", name),
-        set_names_x(sprintf("Column `%s` is %s.", bad, kinds)),
-        i = "Select the numeric columns, such as `df[c(\"a\", \"b\")]`."
-      ),
-      class = "quarn_error_input",
-      call = call
-    )
-  }
-  if (ncol(df) == 0) {
-    return(matrix(numeric(), nrow(df), 0))
-  }
-  as.matrix(df)
-}
-
-# Converts only where the native side won't do: it takes doubles and integers
-# for numeric tensors, and logicals for bool ones. It would take integers for
-# bool too, but by their low eight bits; converting here gives R's rule, where
-# any non-zero number is TRUE.
-as_element_type <- function(value, name, type, call = NULL) {
+check_element_type <- function(name, type, call = NULL) {
   if (is.na(type)) {
     quarn_abort(
       c(
@@ -497,25 +489,29 @@ as_element_type <- function(value, name, type, call = NULL) {
       call = call
     )
   }
-  if (type == "bool") {
-    if (!is.logical(value)) storage.mode(value) <- "logical"
-  } else if (is.logical(value)) {
-    storage.mode(value) <- "integer"
-  }
-  value
 }
 
-# The tensor shape of `value`, checked against the model's declared shape.
-# The runtime reports a tensor declared without a shape as rank 0, like a
-# scalar, so rank 0 is left for the runtime to check.
-input_shape <- function(value, name, declared, call = NULL) {
-  shape <- dim(value)
-  if (is.null(shape)) {
-    shape <- if (length(declared) == 0 && length(value) == 1) integer(0) else length(value)
+# The shape `value` is fed with, checked against the model's declared shape. The
+# runtime reports a tensor declared without a shape as rank 0, like a scalar, so rank
+# 0 is left for the runtime to check.
+check_input_shape <- function(value, name, declared, call = NULL) {
+  shape <- if (is.data.frame(value)) {
+    c(nrow(value), sum(vapply(value, NCOL, 1L)))
+  } else {
+    value_shape(value, length(declared) == 0)
   }
-  shape <- as.integer(shape)
+  if (!is.integer(shape)) {
+    quarn_abort(
+      c(
+        sprintf("Input `%s` is a vector too long to feed without dimensions.", name),
+        i = "Set the dimensions with `dim()` or `array()`."
+      ),
+      class = "quarn_error_input",
+      call = call
+    )
+  }
   if (length(declared) == 0) {
-    return(shape)
+    return(invisible())
   }
 
   if (length(shape) != length(declared)) {
@@ -549,7 +545,6 @@ input_shape <- function(value, name, declared, call = NULL) {
       call = call
     )
   }
-  shape
 }
 
 # Outputs ----------------------------------------------------------------------
@@ -649,7 +644,7 @@ run_in_batches <- function(session, inputs, outputs, batch_size, call = NULL) {
   }
   n <- if (length(rows) == 0) 0 else rows[[1]]
   if (n <= batch_size) {
-    return(run_with_inputs(session, inputs, outputs, call = call))
+    return(run_inputs(session, inputs, outputs, call = call))
   }
 
   starts <- seq(1, n, by = batch_size)
@@ -660,7 +655,7 @@ run_in_batches <- function(session, inputs, outputs, batch_size, call = NULL) {
     rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
     slice <- inputs
     slice[batched] <- lapply(inputs[batched], take_rows, rows_k)
-    piece <- run_with_inputs(session, slice, outputs, call = call)
+    piece <- run_inputs(session, slice, outputs, call = call)
     if (is.null(bound)) {
       inner <- lapply(piece, function(p) dim(p)[-1])
       bound <- lapply(piece, new_bound_output, n = n)
