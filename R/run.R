@@ -42,6 +42,11 @@
 #'   `NULL` for all of them.
 #' @param batch_size `NULL` to feed all rows at once, or the number of rows to
 #'   feed per run: see "Batches".
+#' @param progress Whether to report the progress of the batches: `TRUE` or
+#'   `FALSE`. By default (the option `quarn.progress`, else whether R is
+#'   interactive) progress appears in interactive sessions once the batches
+#'   have taken a couple of seconds; `TRUE` reports it from the first batch,
+#'   also under `Rscript`. See "Batches".
 #' @returns A named list with one array per output.
 #'
 #' @section Batches:
@@ -50,10 +55,15 @@
 #' time, the other inputs whole with every batch, and each output is bound
 #' back together along its first dimension, in order. Memory then stays
 #' bounded by one batch, and Ctrl-C works between batches as well as during
-#' them. In an interactive session a progress bar appears when the work takes
-#' more than a couple of seconds (the option `quarn.progress = FALSE` turns it
-#' off). A model whose inputs all have a fixed first dimension can't be fed in
+#' them. A model whose inputs all have a fixed first dimension can't be fed in
 #' batches.
+#'
+#' Each batch is one step of progress. With the progressr package installed,
+#' quarn reports it through progressr, and progressr's handlers show it: call
+#' `progressr::handlers(global = TRUE)` once, or wrap the call in
+#' `progressr::with_progress()`. That is also how progress from batches run in
+#' futures reaches the main session. Without progressr, a text bar shows it.
+#' `progress = FALSE` (or `options(quarn.progress = FALSE)`) reports nothing.
 #' @seealso [predict.quarn_session()] for a single output without the list.
 #' @export
 #' @examplesIf quarn::onnx_is_loaded()
@@ -63,14 +73,18 @@
 #'
 #' # A model with one input takes the array itself, or a data frame.
 #' onnx_run(session, iris[1:5, 1:4], outputs = "label")
-onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL) {
+onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
+                     progress = getOption("quarn.progress", interactive())) {
   # The call is made only when an error needs it, as a promise.
   if (!inherits(session, "quarn_session")) check_session(session, call = sys.call())
   if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = sys.call())
   if (is.null(batch_size)) {
     return(run_inputs(session, inputs, outputs, call = sys.call()))
   }
-  run_in_batches(session, inputs, outputs, batch_size, call = sys.call())
+  asked <- !missing(progress) || !is.null(getOption("quarn.progress"))
+  run_in_batches(session, inputs, outputs, batch_size,
+    progress = progress_after(progress, asked, call = sys.call()), call = sys.call()
+  )
 }
 
 #' Predict with a model
@@ -85,6 +99,8 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL) {
 #' @param batch_size `NULL` to feed all rows at once, or the number of rows to
 #'   feed per run, as in [onnx_run()].
 #' @param ... Must be empty.
+#' @param progress Whether to report the progress of the batches, as in
+#'   [onnx_run()].
 #' @returns The output's array when one output is returned, else a named list
 #'   of arrays.
 #' @importFrom stats predict
@@ -93,15 +109,21 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL) {
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' label <- predict(session, iris[1:4], outputs = "label")
 #' table(levels(iris$Species)[label + 1], iris$Species)
-predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...) {
-  # The call is made only when an error needs it, as a promise.
-  # Dispatch has made sure `object` is a session.
+predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...,
+                                  progress = getOption("quarn.progress", interactive())) {
+  # Dispatch has made sure `object` is a session. The call is made only when an error
+  # needs it, as a promise.
   if (...length() > 0L) check_dots_empty(..., call = predict_call(sys.call()))
   if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = predict_call(sys.call()))
   result <- if (is.null(batch_size)) {
     run_inputs(object, newdata, outputs, call = predict_call(sys.call()))
   } else {
-    run_in_batches(object, newdata, outputs, batch_size, call = predict_call(sys.call()))
+    asked <- !missing(progress) || !is.null(getOption("quarn.progress"))
+    run_in_batches(
+      object, newdata, outputs, batch_size,
+      progress = progress_after(progress, asked, call = predict_call(sys.call())),
+      call = predict_call(sys.call())
+    )
   }
   if (length(result) == 1L) result[[1L]] else result
 }
@@ -610,67 +632,40 @@ select_outputs <- function(declared, outputs, call = NULL) {
   outputs
 }
 
-# Batches --------------------------------------------------------------------------
+# Rows -------------------------------------------------------------------------------
 
-# One run per `batch_size` rows of the inputs with an open first dimension; the
-# outputs bound back along their first dimension.
-run_in_batches <- function(session, inputs, outputs, batch_size, call = NULL) {
-  check_count(batch_size, call = call)
+# The inputs as a named list, which of them are fed in rows (those whose first dimension
+# the model leaves open, such as a batch dimension), and their number of rows. Refused,
+# saying what needs them (`arg`, and `inputs_are` for inputs of different numbers of
+# rows), for a model without such an input.
+input_rows <- function(session, inputs, arg, inputs_are, call = NULL) {
   declared <- unclass(session$inputs)
   open_first <- vapply(declared$shape, function(shape) length(shape) >= 1 && is.na(shape[[1]]), TRUE)
   if (!any(open_first)) {
     quarn_abort(
       c(
-        "`batch_size` needs a model with an input whose first dimension is open, such as a batch dimension.",
+        sprintf("`%s` needs a model with an input whose first dimension is open, such as a batch dimension.", arg),
         x = sprintf("The model takes %s.", describe_inputs(declared)),
-        i = "Leave out `batch_size` to feed the inputs whole."
+        i = sprintf("Leave out `%s` to feed the inputs whole.", arg)
       ),
       class = "quarn_error_argument",
       call = call
     )
   }
   inputs <- as_input_list(declared, inputs, call = call)
-  batched <- names(inputs) %in% declared$name[open_first]
-  rows <- vapply(inputs[batched], count_rows, 1)
+  in_rows <- names(inputs) %in% declared$name[open_first]
+  rows <- vapply(inputs[in_rows], count_rows, 1)
   if (length(unique(rows)) > 1) {
     quarn_abort(
       c(
-        "The inputs fed in batches must have the same number of rows.",
+        sprintf("The inputs %s must have the same number of rows.", inputs_are),
         set_names_x(sprintf("Input `%s` has %s rows.", names(rows), format(rows)))
       ),
       class = "quarn_error_input",
       call = call
     )
   }
-  n <- if (length(rows) == 0) 0 else rows[[1]]
-  if (n <= batch_size) {
-    return(run_inputs(session, inputs, outputs, call = call))
-  }
-
-  starts <- seq(1, n, by = batch_size)
-  progress <- batch_progress(length(starts))
-  on.exit(progress$close())
-  bound <- NULL
-  for (k in seq_along(starts)) {
-    rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
-    slice <- inputs
-    slice[batched] <- lapply(inputs[batched], take_rows, rows_k)
-    piece <- run_inputs(session, slice, outputs, call = call)
-    if (is.null(bound)) {
-      inner <- lapply(piece, function(p) dim(p)[-1])
-      bound <- lapply(piece, new_bound_output, n = n)
-    }
-    # Written into place as each batch comes, so the batches' results are never all
-    # held alongside the whole. Nothing but `bound` may refer to its elements, or the
-    # assignment copies them.
-    for (i in seq_along(piece)) {
-      check_batch_output(piece[[i]], inner[[i]], length(rows_k), names(piece)[[i]], call = call)
-      bound[[i]][rows_k, ] <- piece[[i]]
-    }
-    progress$update(k)
-  }
-  for (i in seq_along(bound)) dim(bound[[i]]) <- c(n, inner[[i]])
-  bound
+  list(inputs = inputs, in_rows = in_rows, n = if (length(rows) == 0) 0 else rows[[1]])
 }
 
 count_rows <- function(x) {
@@ -688,8 +683,47 @@ take_rows <- function(x, rows) {
   do.call(`[`, c(list(x, rows), rep(list(TRUE), rank - 1), list(drop = FALSE)))
 }
 
-# The whole of one output, as a matrix of one row per input row (an array's other
-# dimensions flattened, which keeps each element in its row), to be filled batch by
+# Batches ----------------------------------------------------------------------------
+
+# One run per `batch_size` rows of the inputs fed in rows, the others whole with every
+# batch; the outputs bound back along their first dimension. `progress` is NULL for
+# none, or the seconds the batches must have taken before progress shows.
+run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL, call = NULL) {
+  check_count(batch_size, call = call)
+  rows <- input_rows(session, inputs, "batch_size", "fed in batches", call = call)
+  inputs <- rows$inputs
+  n <- rows$n
+  if (n <= batch_size) {
+    return(run_inputs(session, inputs, outputs, call = call))
+  }
+
+  starts <- seq(1, n, by = batch_size)
+  report <- if (!is.null(progress)) batch_progress(length(starts), after = progress)
+  if (!is.null(report)) on.exit(report$close())
+  bound <- NULL
+  for (k in seq_along(starts)) {
+    rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
+    slice <- inputs
+    slice[rows$in_rows] <- lapply(inputs[rows$in_rows], take_rows, rows_k)
+    piece <- run_inputs(session, slice, outputs, call = call)
+    if (is.null(bound)) {
+      inner <- lapply(piece, function(p) dim(p)[-1])
+      bound <- lapply(piece, new_bound_output, n = n)
+    }
+    # Written into place as each batch comes, so the batches' results are never all
+    # held alongside the whole. Nothing but `bound` may refer to its elements, or the
+    # assignment copies them.
+    for (i in seq_along(piece)) {
+      check_batch_output(piece[[i]], inner[[i]], length(rows_k), names(piece)[[i]], call = call)
+      bound[[i]][rows_k, ] <- piece[[i]]
+    }
+    if (!is.null(report)) report$update(k)
+  }
+  for (i in seq_along(bound)) dim(bound[[i]]) <- c(n, inner[[i]])
+  bound
+}
+
+# The whole of one output, as a matrix of one row per input row, to be filled batch by
 # batch.
 new_bound_output <- function(piece, n) {
   columns <- prod(dim(piece)[-1])
@@ -711,22 +745,49 @@ check_batch_output <- function(piece, inner, rows, name, call = NULL) {
   }
 }
 
-# A progress bar that appears only once the batches have taken a while, and only in
-# an interactive session (or when the option quarn.progress says so).
-batch_progress <- function(n) {
-  enabled <- isTRUE(getOption("quarn.progress", interactive()))
+# Progress -----------------------------------------------------------------------------
+
+# When a call's batches report their progress: `progress` as given (TRUE or FALSE), or
+# by default in interactive sessions. NULL for never, else how many seconds the batches
+# must have taken before progress shows: none when it was asked for (by the argument or
+# the option `quarn.progress`), two by default, so that short calls stay quiet.
+progress_after <- function(progress, asked, call = NULL) {
+  if (!isTRUE(progress) && !isFALSE(progress)) {
+    quarn_abort(
+      sprintf("`progress` must be `TRUE` or `FALSE`, not %s.", describe_type(progress)),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  if (!progress) {
+    return(NULL)
+  }
+  if (asked) 0 else 2
+}
+
+# Reports the batches done, one step per batch: through progressr when it is installed,
+# whose handlers show it where the user wants it (progressr::handlers(global = TRUE),
+# progressr::with_progress(), or the main session of futures); else a text bar, once the
+# batches have taken `after` seconds.
+batch_progress <- function(n, after, via_progressr = requireNamespace("progressr", quietly = TRUE)) {
+  if (via_progressr) {
+    # Finished when its last step is signalled, or when the caller exits early.
+    step <- progressr::progressor(steps = n, enable = TRUE, envir = parent.frame())
+    return(list(update = function(k) step(), close = function() invisible()))
+  }
   started <- Sys.time()
   bar <- NULL
   list(
     update = function(k) {
-      if (!enabled || k >= n) {
-        if (!is.null(bar)) utils::setTxtProgressBar(bar, k)
-        return(invisible())
-      }
-      if (is.null(bar) && as.numeric(Sys.time() - started, units = "secs") > 2) {
+      if (is.null(bar)) {
+        waited <- as.numeric(Sys.time() - started, units = "secs")
+        # A bar that would show only its end is left out.
+        if (waited < after || after > 0 && k >= n) {
+          return(invisible())
+        }
         bar <<- utils::txtProgressBar(min = 0, max = n, style = 3)
       }
-      if (!is.null(bar)) utils::setTxtProgressBar(bar, k)
+      utils::setTxtProgressBar(bar, k)
     },
     close = function() if (!is.null(bar)) close(bar)
   )

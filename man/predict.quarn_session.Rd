@@ -4,7 +4,14 @@
 \alias{predict.quarn_session}
 \title{Predict with a model}
 \usage{
-\method{predict}{quarn_session}(object, newdata, outputs = NULL, batch_size = NULL, ...)
+\method{predict}{quarn_session}(
+  object,
+  newdata,
+  outputs = NULL,
+  batch_size = NULL,
+  ...,
+  progress = getOption("quarn.progress", interactive())
+)
 }
 \arguments{
 \item{object}{A session from \code{\link[=onnx_session]{onnx_session()}}.}
@@ -18,6 +25,9 @@ for a model with one input an array or a data frame of numeric columns.}
 feed per run, as in \code{\link[=onnx_run]{onnx_run()}}.}
 
 \item{...}{Must be empty.}
+
+\item{progress}{Whether to report the progress of the batches, as in
+\code{\link[=onnx_run]{onnx_run()}}.}
 }
 \value{
 The output's array when one output is returned, else a named list
