@@ -26,7 +26,8 @@
 #' Doubles and integers go to the native code as they are, without a copy in
 #' R; logicals are converted for numeric inputs and numbers for `bool` inputs.
 #' Missing values in integer or logical data are refused; `NA` and `NaN` in
-#' doubles reach a float input as NaN. Inputs of other types (`string`,
+#' doubles reach a float input as NaN (see "Missing values" in
+#' [predict()][predict.quarn_session] for leaving such rows out). Inputs of other types (`string`,
 #' `uint8`, `float16`, ...) and inputs that are not tensors can't be fed.
 #'
 #' Outputs come back as doubles (`float`, `double`, `int64`), integers
@@ -90,7 +91,36 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
 #' Predict with a model
 #'
 #' Runs a session on new data, like [onnx_run()], and returns its only output
-#' itself rather than a list of one.
+#' itself rather than a list of one. Rows with missing values are fed as they
+#' are unless `na_action` says otherwise: see "Missing values".
+#'
+#' @section Missing values:
+#' By default (`na_action = "na.pass"`) rows with missing values are fed as
+#' they are: `NA` and `NaN` in doubles reach the model as NaN, which some
+#' models read as "missing" on purpose (tree ensembles converted from XGBoost
+#' or LightGBM send such values down the branch they learned for missing
+#' values) and others turn into a prediction with no sign that anything was
+#' missing. Missing values in integer or logical data can't be fed at all.
+#'
+#' `na_action` chooses otherwise, as `na.action` does in R's modelling
+#' functions:
+#' * `"na.omit"` leaves out the rows with a missing value; each output has
+#'   the rows of the others, and the `na.action` attribute that
+#'   [stats::na.omit()] gives the data.
+#' * `"na.exclude"` leaves them out of the run, and puts rows of `NA` in
+#'   their place in every output, so that the outputs line up with
+#'   `newdata`.
+#' * `"na.fail"` refuses data with missing values, with an error of class
+#'   `quarn_error_input`.
+#' * `"na.pass"`, the default, feeds them.
+#'
+#' The rows are a data frame's rows, or the first dimension of the inputs the
+#' model takes in rows (those whose first dimension it leaves open, as in
+#' "Batches" in [onnx_run()]); a row is missing when any of its values is
+#' `NA` or `NaN`. A function such as [stats::na.omit()] may be given instead
+#' of its name: it is called with a table of one row per row of `newdata` (a
+#' data frame, or a matrix for arrays, with their row names) that holds `NA`
+#' where the row has missing values, and the rows it returns are fed.
 #'
 #' @param object A session from [onnx_session()].
 #' @param newdata The inputs, as in [onnx_run()]: a named list of arrays, or
@@ -99,6 +129,9 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
 #' @param batch_size `NULL` to feed all rows at once, or the number of rows to
 #'   feed per run, as in [onnx_run()].
 #' @param ... Must be empty.
+#' @param na_action What to do with rows that have missing values:
+#'   `"na.pass"` (the default), `"na.omit"`, `"na.exclude"` or `"na.fail"`, or
+#'   a function such as [stats::na.omit()]. See "Missing values".
 #' @param progress Whether to report the progress of the batches, as in
 #'   [onnx_run()].
 #' @returns The output's array when one output is returned, else a named list
@@ -109,18 +142,25 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
 #' session <- onnx_session(quarn_example("iris.onnx"))
 #' label <- predict(session, iris[1:4], outputs = "label")
 #' table(levels(iris$Species)[label + 1], iris$Species)
+#'
+#' # A flower with a missing measurement: left out, or given a row of NA.
+#' flowers <- iris[1:3, 1:4]
+#' flowers$Petal.Length[2] <- NA
+#' predict(session, flowers, outputs = "label", na_action = "na.omit")
+#' predict(session, flowers, outputs = "label", na_action = "na.exclude")
 predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...,
+                                  na_action = "na.pass",
                                   progress = getOption("quarn.progress", interactive())) {
   # Dispatch has made sure `object` is a session. The call is made only when an error
   # needs it, as a promise.
   if (...length() > 0L) check_dots_empty(..., call = predict_call(sys.call()))
   if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = predict_call(sys.call()))
-  result <- if (is.null(batch_size)) {
+  result <- if (is.null(batch_size) && missing(na_action)) {
     run_inputs(object, newdata, outputs, call = predict_call(sys.call()))
   } else {
     asked <- !missing(progress) || !is.null(getOption("quarn.progress"))
-    run_in_batches(
-      object, newdata, outputs, batch_size,
+    predict_rows(
+      object, newdata, outputs, batch_size, na_action,
       progress = progress_after(progress, asked, call = predict_call(sys.call())),
       call = predict_call(sys.call())
     )
@@ -681,6 +721,164 @@ take_rows <- function(x, rows) {
     return(if (rank == 1) array(x[rows], length(rows)) else x[rows])
   }
   do.call(`[`, c(list(x, rows), rep(list(TRUE), rank - 1), list(drop = FALSE)))
+}
+
+# Missing values -----------------------------------------------------------------------
+
+# predict() with `na_action`: the rows it keeps fed, and the outputs given back as it
+# says: with an `na.action` attribute (na.omit()), or with rows of NA where rows were
+# left out (na.exclude()).
+predict_rows <- function(session, inputs, outputs, batch_size, na_action, progress, call = NULL) {
+  na_action <- check_na_action(na_action, call = call)
+  if (!identical(na_action, stats::na.pass)) {
+    rows <- input_rows(session, inputs, "na_action", "whose rows `na_action` looks at", call = call)
+    chosen <- choose_rows(na_action, rows, call = call)
+    inputs <- rows$inputs
+    if (!identical(chosen$kept, seq_len(rows$n))) {
+      inputs[rows$in_rows] <- lapply(inputs[rows$in_rows], take_rows, chosen$kept)
+    }
+  }
+  result <- if (is.null(batch_size)) {
+    run_inputs(session, inputs, outputs, call = call)
+  } else {
+    run_in_batches(session, inputs, outputs, batch_size, progress = progress, call = call)
+  }
+  if (!identical(na_action, stats::na.pass)) {
+    result <- restore_rows(result, chosen$action, chosen$kept, rows$n, call = call)
+  }
+  result
+}
+
+# `na_action` as a function: one of stats' by name, or any function.
+check_na_action <- function(na_action, call = NULL) {
+  actions <- c("na.pass", "na.omit", "na.exclude", "na.fail")
+  if (is.function(na_action)) {
+    return(na_action)
+  }
+  if (!is.character(na_action) || length(na_action) != 1 || !na_action %in% actions) {
+    shown <- if (is.character(na_action) && length(na_action) == 1) sprintf('"%s"', na_action) else describe_type(na_action)
+    quarn_abort(
+      c(
+        sprintf(
+          "`na_action` must be one of %s, or a function such as `stats::na.omit`, not %s.",
+          paste0('"', actions, '"', collapse = ", "), shown
+        )
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  getExportedValue("stats", na_action)
+}
+
+# The rows to feed, as `na_action` chooses them from a table of one row per row of the
+# inputs (a data frame for a data frame, else a matrix, with the inputs' row names),
+# whose column `missing` is NA where a row holds a missing value: so that stats'
+# functions, and any written like them, work as they do on data, and attach the
+# `na.action` they would.
+choose_rows <- function(na_action, rows, call = NULL) {
+  n <- rows$n
+  fed <- rows$inputs[rows$in_rows]
+  missing <- logical(n)
+  for (x in fed) missing <- missing | has_missing(x, n)
+  table <- cbind(row = seq_len(n), missing = ifelse(missing, NA, 0))
+  first <- fed[[1]]
+  if (is.data.frame(first)) {
+    table <- as.data.frame(table)
+    attr(table, "row.names") <- attr(first, "row.names")
+  } else {
+    rownames(table) <- if (is.null(dim(first))) names(first) else dimnames(first)[[1]]
+  }
+
+  chosen <- tryCatch(na_action(table), error = identity)
+  if (inherits(chosen, "error")) {
+    if (any(missing)) {
+      quarn_abort(
+        c(
+          "`newdata` has missing values, which `na_action` refuses.",
+          x = sprintf("Missing values in %s %s.", plural(which(missing), "row", "rows"), format_rows(which(missing))),
+          i = "Leave those rows out with `na_action = \"na.omit\"` or `\"na.exclude\"`, or replace the missing values."
+        ),
+        class = "quarn_error_input",
+        call = call,
+        parent = chosen
+      )
+    }
+    quarn_abort(c("`na_action` failed.", x = conditionMessage(chosen)), class = "quarn_error_argument", call = call, parent = chosen)
+  }
+  kept <- tryCatch(if (is.data.frame(chosen)) chosen$row else chosen[, "row"], error = function(e) NULL)
+  if (!is.numeric(kept) || anyNA(kept) || any(kept < 1 | kept > n) || anyDuplicated(kept)) {
+    quarn_abort(
+      c(
+        "`na_action` must return the table it is given, with rows left out.",
+        i = "Give a function such as `stats::na.omit`."
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  list(kept = as.integer(kept), action = attr(chosen, "na.action"))
+}
+
+# Which of the `n` rows of an input hold a missing value (NA, or NaN in doubles).
+has_missing <- function(x, n) {
+  columns <- if (is.data.frame(x)) unclass(x) else list(x)
+  missing <- logical(n)
+  for (column in columns) {
+    na <- is.na(column)
+    if (length(na) != n) na <- rowSums(matrix(na, nrow = n)) > 0
+    missing <- missing | na
+  }
+  missing
+}
+
+format_rows <- function(rows, max = 10) {
+  shown <- paste(utils::head(rows, max), collapse = ", ")
+  if (length(rows) > max) paste0(shown, sprintf(" and %d more", length(rows) - max)) else shown
+}
+
+# The outputs of the rows kept, given back as `action` says: rows of NA in place of the
+# rows left out for na.exclude(), else `action` as each output's `na.action` attribute.
+restore_rows <- function(result, action, kept, n, call = NULL) {
+  if (is.null(action)) {
+    return(result)
+  }
+  for (i in seq_along(result)) {
+    if (!inherits(action, "exclude")) {
+      attr(result[[i]], "na.action") <- action
+      next
+    }
+    piece <- as_row_matrix(result[[i]], length(kept))
+    if (is.null(piece)) {
+      quarn_abort(
+        c(
+          sprintf("Output `%s` can't have rows of `NA` put in place of the rows left out.", names(result)[[i]]),
+          x = "It doesn't have one row per input row.",
+          i = "Use `na_action = \"na.omit\"`, or choose other outputs with `outputs`."
+        ),
+        class = "quarn_error_output",
+        call = call
+      )
+    }
+    whole <- matrix(NA, n, ncol(piece))
+    storage.mode(whole) <- typeof(piece)
+    whole[kept, ] <- piece
+    dim(whole) <- c(n, dim(result[[i]])[-1])
+    result[[i]] <- whole
+  }
+  result
+}
+
+# An output of `rows` rows seen as a matrix of one row per input row (an array's other
+# dimensions flattened, which keeps each element in its row); NULL for an output
+# without one row per input row.
+as_row_matrix <- function(x, rows) {
+  shape <- dim(x)
+  if (length(shape) == 0 || shape[[1]] != rows) {
+    return(NULL)
+  }
+  dim(x) <- c(rows, prod(shape[-1]))
+  x
 }
 
 # Batches ----------------------------------------------------------------------------

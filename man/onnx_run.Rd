@@ -62,7 +62,8 @@ every type quarn can feed:\tabular{lll}{
 Doubles and integers go to the native code as they are, without a copy in
 R; logicals are converted for numeric inputs and numbers for \code{bool} inputs.
 Missing values in integer or logical data are refused; \code{NA} and \code{NaN} in
-doubles reach a float input as NaN. Inputs of other types (\code{string},
+doubles reach a float input as NaN (see "Missing values" in
+\link[=predict.quarn_session]{predict()} for leaving such rows out). Inputs of other types (\code{string},
 \code{uint8}, \code{float16}, ...) and inputs that are not tensors can't be fed.
 
 Outputs come back as doubles (\code{float}, \code{double}, \code{int64}), integers

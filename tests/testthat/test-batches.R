@@ -63,6 +63,11 @@ test_that("batches report progress one step per batch, and nothing when told not
   withr::with_options(list(quarn.progress = TRUE), {
     expect_identical(updates(signalled(predict(session, iris[1:4], batch_size = 50))), 3L)
   })
+  # The rows `na_action` keeps are the ones batched.
+  missing_two <- iris[1:4]
+  missing_two[c(1, 2), 1] <- NA
+  types <- signalled(predict(session, missing_two, batch_size = 37, na_action = "na.omit", progress = TRUE))
+  expect_identical(updates(types), 4L)
 
   # Off by the argument or the option, and by default outside interactive sessions.
   expect_identical(signalled(predict(session, iris[1:4], batch_size = 40, progress = FALSE)), character())
