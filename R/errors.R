@@ -165,27 +165,18 @@ format_bullets <- function(message) {
 
 # Native errors ------------------------------------------------------------------
 
-# The native routines fail with plain errors that carry no call. Every call into them
-# goes through here, which re-raises such an error as a quarn_error: of the subclass
-# its text says, with the user's call, the native text as its core and advice on what
-# to do next. `session` is the session object the call uses; `doing` completes "ONNX
-# Runtime failed to ..." for the runtime's own failures. A calling handler costs far
-# less than tryCatch(), which matters on the run path.
-#
-# `retry`, given for a call on a session, is how to make the call again when the
-# native side refuses it for a reason the retry can mend: by default a stale session
-# (restored elsewhere, or whose runtime was unloaded and perhaps another loaded since
-# it was opened), which the retry opens anew; `retry_if(error, session)` says which
-# errors those are. The retry's value is returned from here. Only that rare path pays:
-# the common one has no extra check before the call.
+# The native routines fail with plain errors that carry no call. Calls into them go
+# through here, which re-raises such an error as a quarn_error: of the subclass its text
+# says, with the user's call, the native text as its core and advice on what to do next.
+# `session` is the session object the call uses; `doing` completes "ONNX Runtime failed
+# to ..." for the runtime's own failures. (The run path catches its errors as values
+# instead and explains them after they have unwound: see run_inputs().)
 #
 # The runtime's log lines (quarn_runtime_log messages, which the native routines signal
 # as they return or fail) are held until the call ends: relayed as messages, in order,
 # when it succeeds, and kept in the error's `log` field when it fails, so that a
 # failure reaches the user once, as one condition.
-with_native_errors <- function(expr, call, session = NULL, doing = NULL, retry = NULL,
-                               retry_if = is_stale_session_error) {
-  frame <- environment()
+with_native_errors <- function(expr, call, session = NULL, doing = NULL) {
   log <- list()
   value <- withCallingHandlers(
     expr,
@@ -194,25 +185,24 @@ with_native_errors <- function(expr, call, session = NULL, doing = NULL, retry =
       invokeRestart("muffleMessage")
     },
     error = function(e) {
-      if (inherits(e, "quarn_error")) {
-        if (length(log)) {
-          e$log <- c(log, e$log)
-          stop(e)
-        }
-        return()
+      if (!inherits(e, "quarn_error")) {
+        stop(native_error(e, call, session, doing, log))
       }
-      if (!is.null(retry) && retry_if(e, session)) {
-        # Errors of the second attempt are raised in the handler, below this one, so
-        # they are classified by a handler of their own. The lines of the attempt
-        # refused go with it: the second one makes its own.
-        value <- with_native_errors(retry(), call, session = session, doing = doing)
-        do.call("return", list(value), envir = frame)
-      }
-      stop(native_error(e, call, session, doing, log))
+      if (length(log)) stop(with_log(e, log))
     }
   )
-  for (line in log) message(line)
+  relay_log(log)
   value
+}
+
+# `error` with the runtime's lines logged before it, ahead of any it holds already.
+with_log <- function(error, log) {
+  error$log <- c(log, error$log)
+  error
+}
+
+relay_log <- function(log) {
+  for (line in log) message(line)
 }
 
 # The native errors of a session whose runtime was unloaded since it was opened.

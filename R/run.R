@@ -26,7 +26,8 @@
 #' Doubles and integers go to the native code as they are, without a copy in
 #' R; logicals are converted for numeric inputs and numbers for `bool` inputs.
 #' Missing values in integer or logical data are refused; `NA` and `NaN` in
-#' doubles reach a float input as NaN. Inputs of other types (`string`,
+#' doubles reach a float input as NaN (see "Missing values" in
+#' [predict()][predict.quarn_session] for leaving such rows out). Inputs of other types (`string`,
 #' `uint8`, `float16`, ...) and inputs that are not tensors can't be fed.
 #'
 #' Outputs come back as doubles (`float`, `double`, `int64`), integers
@@ -42,6 +43,11 @@
 #'   `NULL` for all of them.
 #' @param batch_size `NULL` to feed all rows at once, or the number of rows to
 #'   feed per run: see "Batches".
+#' @param progress Whether to report the progress of the batches: `TRUE` or
+#'   `FALSE`. By default (the option `quarn.progress`, else whether R is
+#'   interactive) progress appears in interactive sessions once the batches
+#'   have taken a couple of seconds; `TRUE` reports it from the first batch,
+#'   also under `Rscript`. See "Batches".
 #' @returns A named list with one array per output.
 #'
 #' @section Batches:
@@ -50,10 +56,15 @@
 #' time, the other inputs whole with every batch, and each output is bound
 #' back together along its first dimension, in order. Memory then stays
 #' bounded by one batch, and Ctrl-C works between batches as well as during
-#' them. In an interactive session a progress bar appears when the work takes
-#' more than a couple of seconds (the option `quarn.progress = FALSE` turns it
-#' off). A model whose inputs all have a fixed first dimension can't be fed in
+#' them. A model whose inputs all have a fixed first dimension can't be fed in
 #' batches.
+#'
+#' Each batch is one step of progress. With the progressr package installed,
+#' quarn reports it through progressr, and progressr's handlers show it: call
+#' `progressr::handlers(global = TRUE)` once, or wrap the call in
+#' `progressr::with_progress()`. That is also how progress from batches run in
+#' futures reaches the main session. Without progressr, a text bar shows it.
+#' `progress = FALSE` (or `options(quarn.progress = FALSE)`) reports nothing.
 #' @seealso [predict.quarn_session()] for a single output without the list.
 #' @export
 #' @examplesIf quarn::onnx_runtime_available()
@@ -63,21 +74,104 @@
 #'
 #' # A model with one input takes the array itself, or a data frame.
 #' onnx_run(session, iris[1:5, 1:4], outputs = "label")
-onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL) {
-  if (is.null(batch_size) && !missing(inputs)) {
-    # The call is only looked at when something goes wrong.
-    result <- run_planned(session, inputs, outputs, sys.call())
-    if (!is.null(result)) {
-      return(result)
-    }
+onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
+                     progress = getOption("quarn.progress", interactive())) {
+  # The call is made only when an error needs it, as a promise.
+  if (!inherits(session, "quarn_session")) check_session(session, call = sys.call())
+  if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = sys.call())
+  if (is.null(batch_size)) {
+    return(run_inputs(session, inputs, outputs, call = sys.call()))
   }
-  call <- sys.call()
-  check_session(session)
-  if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = call)
-  if (!is.null(batch_size)) {
-    return(run_in_batches(session, inputs, outputs, batch_size, call = call))
+  asked <- !missing(progress) || !is.null(getOption("quarn.progress"))
+  run_in_batches(session, inputs, outputs, batch_size,
+    progress = progress_after(progress, asked, call = sys.call()), call = sys.call()
+  )
+}
+
+#' Predict with a model
+#'
+#' Runs a session on new data, like [onnx_run()], and returns its only output
+#' itself rather than a list of one. Rows with missing values are fed as they
+#' are unless `na_action` says otherwise: see "Missing values".
+#'
+#' @section Missing values:
+#' By default (`na_action = "na.pass"`) rows with missing values are fed as
+#' they are: `NA` and `NaN` in doubles reach the model as NaN, which some
+#' models read as "missing" on purpose (tree ensembles converted from XGBoost
+#' or LightGBM send such values down the branch they learned for missing
+#' values) and others turn into a prediction with no sign that anything was
+#' missing. Missing values in integer or logical data can't be fed at all.
+#'
+#' `na_action` chooses otherwise, as `na.action` does in R's modelling
+#' functions:
+#' * `"na.omit"` leaves out the rows with a missing value; each output has
+#'   the rows of the others, and the `na.action` attribute that
+#'   [stats::na.omit()] gives the data.
+#' * `"na.exclude"` leaves them out of the run, and puts rows of `NA` in
+#'   their place in every output, so that the outputs line up with
+#'   `newdata`.
+#' * `"na.fail"` refuses data with missing values, with an error of class
+#'   `quarn_error_input`.
+#' * `"na.pass"`, the default, feeds them.
+#'
+#' The rows are a data frame's rows, or the first dimension of the inputs the
+#' model takes in rows (those whose first dimension it leaves open, as in
+#' "Batches" in [onnx_run()]); a row is missing when any of its values is
+#' `NA` or `NaN`. A function such as [stats::na.omit()] may be given instead
+#' of its name: it is called with a table of one row per row of `newdata` (a
+#' data frame, or a matrix for arrays, with their row names) that holds `NA`
+#' where the row has missing values, and the rows it returns are fed.
+#'
+#' @param object A session from [onnx_session()].
+#' @param newdata The inputs, as in [onnx_run()]: a named list of arrays, or
+#'   for a model with one input an array or a data frame of numeric columns.
+#' @param outputs Names of the outputs to return, or `NULL` for all of them.
+#' @param batch_size `NULL` to feed all rows at once, or the number of rows to
+#'   feed per run, as in [onnx_run()].
+#' @param ... Must be empty.
+#' @param na_action What to do with rows that have missing values:
+#'   `"na.pass"` (the default), `"na.omit"`, `"na.exclude"` or `"na.fail"`, or
+#'   a function such as [stats::na.omit()]. See "Missing values".
+#' @param progress Whether to report the progress of the batches, as in
+#'   [onnx_run()].
+#' @returns The output's array when one output is returned, else a named list
+#'   of arrays.
+#' @importFrom stats predict
+#' @export
+#' @examplesIf quarn::onnx_runtime_available()
+#' session <- onnx_session(quarn_example("iris.onnx"))
+#' label <- predict(session, iris[1:4], outputs = "label")
+#' table(levels(iris$Species)[label + 1], iris$Species)
+#'
+#' # A flower with a missing measurement: left out, or given a row of NA.
+#' flowers <- iris[1:3, 1:4]
+#' flowers$Petal.Length[2] <- NA
+#' predict(session, flowers, outputs = "label", na_action = "na.omit")
+#' predict(session, flowers, outputs = "label", na_action = "na.exclude")
+predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...,
+                                  na_action = "na.pass",
+                                  progress = getOption("quarn.progress", interactive())) {
+  # Dispatch has made sure `object` is a session. The call is made only when an error
+  # needs it, as a promise.
+  if (...length() > 0L) check_dots_empty(..., call = predict_call(sys.call()))
+  if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = predict_call(sys.call()))
+  result <- if (is.null(batch_size) && missing(na_action)) {
+    run_inputs(object, newdata, outputs, call = predict_call(sys.call()))
+  } else {
+    asked <- !missing(progress) || !is.null(getOption("quarn.progress"))
+    predict_rows(
+      object, newdata, outputs, batch_size, na_action,
+      progress = progress_after(progress, asked, call = predict_call(sys.call())),
+      call = predict_call(sys.call())
+    )
   }
-  run_checked(session, inputs, outputs, call = call)
+  if (length(result) == 1L) result[[1L]] else result
+}
+
+# The call as the user wrote it: `predict()`, whichever way the method was reached.
+predict_call <- function(call) {
+  call[[1L]] <- quote(predict)
+  call
 }
 
 # Leaving the inputs out is fine only for a model that takes none.
@@ -95,236 +189,225 @@ no_inputs <- function(session, arg, call = NULL) {
   list()
 }
 
-run_with_inputs <- function(session, inputs, outputs, call = NULL) {
-  run_planned(session, inputs, outputs, call) %||% run_checked(session, inputs, outputs, call = call)
-}
+# The run ------------------------------------------------------------------------------
 
-# The full checks: every input converted or explained, every output name checked,
-# the session opened again where it isn't open.
-run_checked <- function(session, inputs, outputs, call = NULL) {
-  # Plain lists: `$` on a data frame costs more than the run of a small model.
-  feeds <- prepare_inputs(unclass(session$inputs), inputs, call = call)
-  output_names <- select_outputs(unclass(session$outputs), outputs, call = call)
-  with_native_errors(
-    onnx_run_(session_handle(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names),
-    call = call,
-    session = session,
-    doing = "run the model",
-    retry = function() {
-      onnx_run_(reopen_session(session, call), feeds$data, feeds$shapes, feeds$names, feeds$types, output_names)
-    }
-  )
-}
-
-#' Predict with a model
-#'
-#' Runs a session on new data, like [onnx_run()], and returns its only output
-#' itself rather than a list of one.
-#'
-#' @param object A session from [onnx_session()].
-#' @param newdata The inputs, as in [onnx_run()]: a named list of arrays, or
-#'   for a model with one input an array or a data frame of numeric columns.
-#' @param outputs Names of the outputs to return, or `NULL` for all of them.
-#' @param batch_size `NULL` to feed all rows at once, or the number of rows to
-#'   feed per run, as in [onnx_run()].
-#' @param ... Must be empty.
-#' @returns The output's array when one output is returned, else a named list
-#'   of arrays.
-#' @importFrom stats predict
-#' @export
-#' @examplesIf quarn::onnx_runtime_available()
-#' session <- onnx_session(quarn_example("iris.onnx"))
-#' label <- predict(session, iris[1:4], outputs = "label")
-#' table(levels(iris$Species)[label + 1], iris$Species)
-predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...) {
-  if (is.null(batch_size) && !missing(newdata) && ...length() == 0L) {
-    result <- run_planned(object, newdata, outputs, predict_call(sys.call()))
-    if (!is.null(result)) {
-      return(if (length(result) == 1L) result[[1L]] else result)
+# One run: the inputs converted and fed to the native run (run_converted()) and, only
+# when that fails, the failure explained (explain_run_failure()) once it has unwound and
+# the converted inputs are gone with run_converted()'s frame. A session that can't run
+# where it is (restored from a file, used in a forked child, or kept across an unload
+# of its runtime) opens its model again and the whole run is made once more.
+run_inputs <- function(session, inputs, outputs, call = NULL) {
+  plan <- .subset2(session, "plan")
+  # A session saved by a version of quarn whose plan was laid out otherwise.
+  if (!is.logical(plan$optional)) plan <- feed_plan(session$inputs, session$outputs)
+  live <- .subset2(session, "live")
+  handle <- if (is.environment(live)) live$handle
+  result <- run_converted(plan, handle, inputs, outputs)
+  if (is.list(result) && !is.object(result)) {
+    return(result)
+  }
+  if (is.object(result) && (!is.environment(live) || is_cleared_handle(handle) ||
+                            is_stale_session_error(result, session))) {
+    result <- run_converted(plan, reopen_session(session, call = call), inputs, outputs)
+    if (is.list(result) && !is.object(result)) {
+      return(result)
     }
   }
-  call <- predict_call(sys.call())
-  if (...length() > 0L) check_dots_empty(..., call = call)
-  check_session(object, call = call)
-  if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = call)
-  result <- if (is.null(batch_size)) {
-    run_checked(object, newdata, outputs, call = call)
-  } else {
-    run_in_batches(object, newdata, outputs, batch_size, call = call)
-  }
-  if (length(result) == 1) result[[1]] else result
+  explain_run_failure(result, session, inputs, outputs, call = call)
 }
 
-# The call as the user wrote it: `predict()`, whichever way the method was reached.
-predict_call <- function(call) {
-  call[[1]] <- quote(predict)
-  call
-}
-
-# Feed plan ----------------------------------------------------------------------
-
-# What a run needs to know of the model's inputs and outputs, worked out once per
-# session: the names and type codes to hand to the native run, and which inputs are
-# bool or scalars. NULL when some input can't be fed at all, so that every run takes
-# the full checks and their message.
+# What a run needs to know of the model's inputs and outputs, worked out once when the
+# session is made: the names and type codes to hand to the native run, which inputs are
+# bool, scalars or optional, and the outputs that can be returned.
 feed_plan <- function(inputs, outputs) {
   inputs <- unclass(inputs)
   outputs <- unclass(outputs)
-  if (!all(inputs$type %in% feedable_types)) {
-    return(NULL)
-  }
   returnable <- outputs$type %in% returnable_types
-  bool <- inputs$type %in% "bool"
   list(
     names = inputs$name,
     types = match(inputs$type, element_type_names),
-    bool = bool,
-    any_bool = any(bool),
+    bool = inputs$type %in% "bool",
     scalar = lengths(inputs$shape) == 0L,
+    optional = inputs$optional,
     # `outputs = NULL` asks for all of them, which is only possible when all are
-    # returnable; NULL sends the call through the full check and its message.
+    # returnable.
     all_outputs = if (all(returnable)) outputs$name,
     returnable = outputs$name[returnable]
   )
 }
 
-# A run through the session's plan, for inputs that need no conversion: every input
-# the model takes, by name and in its order (or a model's only input by itself), each
-# a plain vector, array or data frame of the R type its element type takes as it is.
-# NULL, having done nothing, for anything else: the full checks (`run_checked()`)
-# then convert or explain.
+# Converter ----------------------------------------------------------------------------
+
+# One native run of `inputs`: the outputs (a plain named list), the run's error caught as
+# a value, or NULL when the inputs or `outputs` can't be converted at all.
 #
-# A run of a small model costs a few microseconds, so this does only what the native
-# run can't: shapes, element types and missing values are checked there, and the
-# runtime checks every size the model fixes. Whatever the run refuses goes through
-# the full checks after all, which give the message (or open a stale session again
-# and run it there); only a failure of the model itself is reported as it is.
-run_planned <- function(session, inputs, outputs, call) {
-  plan <- if (inherits(session, "quarn_session")) .subset2(session, "plan")
-  # A plan of another layout (a session saved by another version of quarn) is ignored.
-  if (!is.list(plan) || !is.logical(plan$any_bool)) {
-    return(NULL)
-  }
+# The conversion: every input given, matched to the model's by name and put in its
+# order, as the R vector its element type takes, with its shape. R's rules apply: a data
+# frame is the matrix of its columns, logicals are 0 and 1 for numeric inputs, any
+# non-zero number is TRUE for bool ones (the native run would read integers by their low
+# bits), and a single value for a scalar input has no dimensions. Everything the native
+# run checks (R types, shapes against the model's, missing values) is left to it. NULL,
+# without a run, when the inputs can't even be matched to the model's (names unknown,
+# repeated or missing), hold values that would be read wrongly (factors, data frames of
+# other columns), or `outputs` doesn't name returnable outputs.
+run_converted <- function(plan, handle, inputs, outputs) {
   names <- plan$names
-  feeds <- inputs
-  if (!is.list(inputs) || is.object(inputs)) {
-    # A model's only input by itself: an array, or a data frame.
-    if (length(names) != 1L || is.list(inputs) && !inherits(inputs, "data.frame")) {
+  types <- plan$types
+  bool <- plan$bool
+  scalar <- plan$scalar
+  if (!is.list(inputs) || is.object(inputs) && inherits(inputs, "data.frame")) {
+    # A model's only input by itself.
+    if (length(names) != 1L) {
       return(NULL)
     }
-    feeds <- list(inputs)
-  } else if (length(inputs) != length(names) || !identical(names(inputs), names)) {
-    return(NULL)
+    inputs <- list(inputs)
+  } else if (!identical(names(inputs), names) &&
+             !(is.null(names(inputs)) && length(inputs) == 1L && length(names) == 1L)) {
+    rows <- match(names(inputs), names)
+    if (anyNA(rows) || anyDuplicated(rows) || !all(plan$optional[!seq_along(names) %in% rows])) {
+      return(NULL)
+    }
+    order <- order(rows)
+    rows <- rows[order]
+    inputs <- .subset(inputs, order)
+    names <- names[rows]
+    types <- types[rows]
+    bool <- bool[rows]
+    scalar <- scalar[rows]
   }
 
+  # The list given holds the data fed, but for the inputs converted.
+  data <- inputs
   shapes <- vector("list", length(names))
-  for (k in seq_along(shapes)) {
-    value <- feeds[[k]]
+  for (k in seq_along(names)) {
+    value <- .subset2(inputs, k)
     if (is.object(value)) {
-      value <- if (inherits(value, "data.frame")) data_frame_values(value)
+      value <- if (inherits(value, "data.frame")) data_frame_values(value) else if (!is.factor(value)) value
       if (is.null(value)) {
         return(NULL)
       }
-      feeds[[k]] <- value
+      data[[k]] <- value
     }
-    # The native run reads whole numbers as bool by their low bits; R's rule differs.
-    if (plan$any_bool && plan$bool[[k]] && !is.logical(value)) {
-      return(NULL)
+    if (bool[[k]]) {
+      if (is.double(value) || is.integer(value)) {
+        storage.mode(value) <- "logical"
+        data[[k]] <- value
+      }
+    } else if (is.logical(value)) {
+      storage.mode(value) <- "integer"
+      data[[k]] <- value
     }
+    # value_shape(), written out: a call costs a tenth of a small model's run.
     shape <- dim(value)
     if (is.null(shape)) {
       shape <- length(value)
-      # A long vector's length is a double, which the full checks refuse.
-      if (!is.integer(shape)) {
-        return(NULL)
-      }
-      if (shape == 1L && plan$scalar[[k]]) shape <- integer(0)
+      if (shape == 1L && scalar[[k]]) shape <- integer()
     }
     shapes[[k]] <- shape
   }
-  output_names <- if (is.null(outputs)) plan$all_outputs else planned_outputs(plan, outputs)
-  if (is.null(output_names)) {
+
+  if (is.null(outputs)) {
+    outputs <- plan$all_outputs
+    if (is.null(outputs)) {
+      return(NULL)
+    }
+  } else if (!is.character(outputs) || length(outputs) == 0L ||
+             anyNA(match(outputs, plan$returnable)) || anyDuplicated(outputs)) {
     return(NULL)
   }
-
-  # The native run checks that the handle is a session open in this process and of the
-  # loaded runtime.
-  live <- .subset2(session, "live")
-  handle <- if (is.environment(live)) live$handle
-  with_native_errors(
-    .Call(`_quarn_onnx_run_`, handle, feeds, shapes, names, plan$types, output_names),
-    call = call,
-    session = session,
-    doing = "run the model",
-    retry = function() run_checked(session, inputs, outputs, call = call),
-    retry_if = is_not_model_failure
+  # The run's error comes back as this function's value, the native call unwound: the
+  # handler only leaves the call, as tryCatch() would, at a third of tryCatch()'s cost
+  # on every run. .Call itself: the generated wrapper would be one more closure.
+  # The runtime's log lines are held until the run ends: relayed after a success, kept
+  # in the error of a failure (see with_native_errors()).
+  frame <- environment()
+  log <- NULL
+  result <- withCallingHandlers(
+    .Call(`_quarn_onnx_run_`, handle, data, shapes, names, types, outputs),
+    quarn_runtime_log = function(line) {
+      log[[length(log) + 1L]] <<- line
+      invokeRestart("muffleMessage")
+    },
+    error = function(e) do.call("return", list(with_log(e, log)), envir = frame)
   )
+  relay_log(log)
+  result
 }
 
-# Whatever the full checks can explain or avoid: what the native layer says of the
-# inputs and the session, and the runtime's own refusal of a shape. Anything else is a
-# failure of the model itself, which a second run would only repeat.
-is_not_model_failure <- function(error, session) {
-  text <- conditionMessage(error)
-  !native_error_class(text) %in% c("quarn_error_runtime", "quarn_error_output") ||
-    grepl("^(Invalid rank for input|Got invalid dimensions for input)", text)
+# The tensor shape of an R value: its dim(), or its length for a plain vector, or no
+# dimensions for a single value fed to an input declared as a scalar (rank 0). A long
+# vector's length is a double, which the native run refuses.
+value_shape <- function(value, scalar) {
+  shape <- dim(value)
+  if (is.null(shape)) {
+    shape <- length(value)
+    if (scalar && shape == 1L) shape <- integer()
+  }
+  shape
 }
 
-# The matrix of a data frame's columns, as `as.matrix()` makes it, for columns
-# that are plain numeric or logical vectors; NULL for any other data frame.
-# unlist() makes the one vector in a single copy, where as.matrix() takes many
-# steps for a single row.
+# The matrix of a data frame's columns, as as.matrix() makes it, or NULL when a column
+# isn't plain numbers or logicals. unlist() makes the one vector in a single copy, where
+# as.matrix() takes many steps for a single row; matrix columns count as their columns.
 data_frame_values <- function(df) {
   n_row <- .row_names_info(df, 2L)
   # A plain list: length() and unlist() on the data frame itself would first look for
   # methods, which costs more than the rest of this together.
   columns <- unclass(df)
-  n_col <- length(columns)
-  if (n_col == 0L) {
-    return(NULL)
-  }
-  # A loop rather than vapply(), which would go through as.list() on a data frame.
   for (column in columns) {
-    if (is.object(column)) {
+    # is_feedable_column(), written out: a call per column costs more than the rest.
+    if (is.object(column) || !(is.double(column) || is.integer(column) || is.logical(column)) ||
+        length(dim(column)) > 2L) {
       return(NULL)
     }
   }
-  # Not recursive: a list column leaves a list, refused below like a character one.
-  values <- unlist(columns, recursive = FALSE, use.names = FALSE)
-  type <- typeof(values)
-  if (type != "double" && type != "integer" && type != "logical" ||
-      length(values) != as.double(n_row) * n_col) {
+  values <- unlist(columns, recursive = FALSE, use.names = FALSE) %||% double()
+  n_col <- if (n_row > 0L) length(values) / n_row else sum(vapply(columns, NCOL, 1L))
+  if (n_col != trunc(n_col)) {
     return(NULL)
   }
   dim(values) <- c(n_row, n_col)
   values
 }
 
-# The output names for `outputs` when they need no message, else NULL.
-planned_outputs <- function(plan, outputs) {
-  if (is.character(outputs) && length(outputs) > 0L &&
-      !anyNA(match(outputs, plan$returnable)) && !anyDuplicated(outputs)) {
-    return(outputs)
-  }
-  NULL
+is_feedable_column <- function(column) {
+  !is.object(column) && (is.double(column) || is.integer(column) || is.logical(column)) &&
+    length(dim(column)) <= 2L
 }
 
-# Inputs -----------------------------------------------------------------------
+# Explainer ----------------------------------------------------------------------------
 
-describe_inputs <- function(declared) {
-  if (length(declared$name) == 0) {
-    return("no inputs")
-  }
-  sprintf(
-    "%s %s",
-    if (length(declared$name) == 1) "input" else "inputs",
-    paste(sprintf("`%s` (%s %s)", declared$name, declared$type, vapply(declared$shape, format_shape, "")), collapse = ", ")
+# Why a run failed, raised as the classed error that says what to do: the first thing
+# about the inputs or `outputs` that doesn't fit the model, else the native run's error
+# itself. `error` is NULL when the inputs couldn't be converted; it is explained once it
+# has unwound, never from a handler inside the failing call.
+explain_run_failure <- function(error, session, inputs, outputs, call = NULL) {
+  if (inherits(error, "quarn_error")) stop(error)
+  log <- error$log %||% list()
+  # The explanation is the failure the runtime logged about: its lines go with it.
+  withCallingHandlers(
+    check_run_inputs(session, inputs, outputs, call = call),
+    quarn_error = function(e) if (length(log)) stop(with_log(e, log))
   )
+  if (is.null(error)) {
+    quarn_abort(
+      c(
+        "`inputs` can't be fed to the model.",
+        i = sprintf("The model takes %s.", describe_inputs(session$inputs))
+      ),
+      class = "quarn_error_input",
+      call = call
+    )
+  }
+  stop(native_error(error, call, session, doing = "run the model", log = log))
 }
 
-# Arguments for the native run: the data, shapes, names and type codes of the
-# inputs fed, in the model's order.
-prepare_inputs <- function(declared, inputs, call = NULL) {
+# Every check of a run's inputs and outputs against the model, each failure with its
+# message: the inputs' form and names, each input's R type, element type and shape, and
+# the outputs asked for.
+check_run_inputs <- function(session, inputs, outputs, call = NULL) {
+  # Plain lists: `$` on a data frame looks for methods.
+  declared <- unclass(session$inputs)
   inputs <- as_input_list(declared, inputs, call = call)
   given <- names(inputs)
   rows <- match(given, declared$name)
@@ -340,41 +423,40 @@ prepare_inputs <- function(declared, inputs, call = NULL) {
       call = call
     )
   }
-  if (length(rows) < length(declared$name)) {
-    absent <- !seq_along(declared$name) %in% rows
-    missing <- declared$name[absent & !declared$optional]
-    if (length(missing) > 0) {
-      quarn_abort(
-        c(
-          "`inputs` must include every input the model requires.",
-          x = sprintf("Missing: %s.", format_names(missing)),
-          i = sprintf("The model takes %s.", describe_inputs(declared))
-        ),
-        class = "quarn_error_input",
-        call = call
-      )
-    }
+  missing <- declared$name[!seq_along(declared$name) %in% rows & !declared$optional]
+  if (length(missing) > 0) {
+    quarn_abort(
+      c(
+        "`inputs` must include every input the model requires.",
+        x = sprintf("Missing: %s.", format_names(missing)),
+        i = sprintf("The model takes %s.", describe_inputs(declared))
+      ),
+      class = "quarn_error_input",
+      call = call
+    )
   }
 
-  if (is.unsorted(rows)) {
-    order <- order(rows)
-    rows <- rows[order]
-    inputs <- inputs[order]
-  }
-  data <- vector("list", length(rows))
-  shapes <- vector("list", length(rows))
-  for (k in seq_along(rows)) {
+  for (k in order(rows)) {
     row <- rows[[k]]
     name <- declared$name[[row]]
-    value <- as_input_array(inputs[[k]], name, call = call)
-    data[[k]] <- as_element_type(value, name, declared$type[[row]], call = call)
-    shapes[[k]] <- input_shape(value, name, declared$shape[[row]], call = call)
+    check_input_value(inputs[[k]], name, call = call)
+    check_element_type(name, declared$type[[row]], call = call)
+    check_input_shape(inputs[[k]], name, declared$shape[[row]], call = call)
   }
-  list(
-    data = data,
-    shapes = shapes,
-    names = declared$name[rows],
-    types = match(declared$type[rows], element_type_names)
+  select_outputs(unclass(session$outputs), outputs, call = call)
+  invisible()
+}
+
+# Inputs -----------------------------------------------------------------------
+
+describe_inputs <- function(declared) {
+  if (length(declared$name) == 0) {
+    return("no inputs")
+  }
+  sprintf(
+    "%s %s",
+    if (length(declared$name) == 1) "input" else "inputs",
+    paste(sprintf("`%s` (%s %s)", declared$name, declared$type, vapply(declared$shape, format_shape, "")), collapse = ", ")
   )
 }
 
@@ -431,10 +513,24 @@ as_input_list <- function(declared, inputs, call = NULL) {
   inputs
 }
 
-# The array to feed: a data frame becomes the matrix of its columns.
-as_input_array <- function(value, name, call = NULL) {
+# An input must be an array of numbers or logicals, or a data frame of such columns.
+check_input_value <- function(value, name, call = NULL) {
   if (is.data.frame(value)) {
-    return(data_frame_matrix(value, name, call = call))
+    usable <- vapply(value, is_feedable_column, logical(1))
+    if (!all(usable)) {
+      bad <- names(value)[!usable]
+      kinds <- vapply(value[!usable], describe_type, "")
+      quarn_abort(
+        c(
+          sprintf("Every column of the data frame for input `%s` must be numeric or logical.", name),
+          set_names_x(sprintf("Column `%s` is %s.", bad, kinds)),
+          i = "Select the numeric columns, such as `df[c(\"a\", \"b\")]`."
+        ),
+        class = "quarn_error_input",
+        call = call
+      )
+    }
+    return(invisible())
   }
   if (!is.atomic(value) || is.factor(value) || !typeof(value) %in% c("double", "integer", "logical")) {
     quarn_abort(
@@ -446,37 +542,9 @@ as_input_array <- function(value, name, call = NULL) {
       call = call
     )
   }
-  value
 }
 
-data_frame_matrix <- function(df, name, call = NULL) {
-  usable <- vapply(df, function(column) {
-    is.atomic(column) && !is.factor(column) && typeof(column) %in% c("double", "integer", "logical")
-  }, logical(1))
-  if (!all(usable)) {
-    bad <- names(df)[!usable]
-    kinds <- vapply(df[!usable], describe_type, "")
-    quarn_abort(
-      c(
-        sprintf("Every column of the data frame for input `%s` must be numeric or logical.", name),
-        set_names_x(sprintf("Column `%s` is %s.", bad, kinds)),
-        i = "Select the numeric columns, such as `df[c(\"a\", \"b\")]`."
-      ),
-      class = "quarn_error_input",
-      call = call
-    )
-  }
-  if (ncol(df) == 0) {
-    return(matrix(numeric(), nrow(df), 0))
-  }
-  as.matrix(df)
-}
-
-# Converts only where the native side won't do: it takes doubles and integers
-# for numeric tensors, and logicals for bool ones. It would take integers for
-# bool too, but by their low eight bits; converting here gives R's rule, where
-# any non-zero number is TRUE.
-as_element_type <- function(value, name, type, call = NULL) {
+check_element_type <- function(name, type, call = NULL) {
   if (is.na(type)) {
     quarn_abort(
       c(
@@ -497,25 +565,29 @@ as_element_type <- function(value, name, type, call = NULL) {
       call = call
     )
   }
-  if (type == "bool") {
-    if (!is.logical(value)) storage.mode(value) <- "logical"
-  } else if (is.logical(value)) {
-    storage.mode(value) <- "integer"
-  }
-  value
 }
 
-# The tensor shape of `value`, checked against the model's declared shape.
-# The runtime reports a tensor declared without a shape as rank 0, like a
-# scalar, so rank 0 is left for the runtime to check.
-input_shape <- function(value, name, declared, call = NULL) {
-  shape <- dim(value)
-  if (is.null(shape)) {
-    shape <- if (length(declared) == 0 && length(value) == 1) integer(0) else length(value)
+# The shape `value` is fed with, checked against the model's declared shape. The
+# runtime reports a tensor declared without a shape as rank 0, like a scalar, so rank
+# 0 is left for the runtime to check.
+check_input_shape <- function(value, name, declared, call = NULL) {
+  shape <- if (is.data.frame(value)) {
+    c(nrow(value), sum(vapply(value, NCOL, 1L)))
+  } else {
+    value_shape(value, length(declared) == 0)
   }
-  shape <- as.integer(shape)
+  if (!is.integer(shape)) {
+    quarn_abort(
+      c(
+        sprintf("Input `%s` is a vector too long to feed without dimensions.", name),
+        i = "Set the dimensions with `dim()` or `array()`."
+      ),
+      class = "quarn_error_input",
+      call = call
+    )
+  }
   if (length(declared) == 0) {
-    return(shape)
+    return(invisible())
   }
 
   if (length(shape) != length(declared)) {
@@ -549,7 +621,6 @@ input_shape <- function(value, name, declared, call = NULL) {
       call = call
     )
   }
-  shape
 }
 
 # Outputs ----------------------------------------------------------------------
@@ -615,67 +686,40 @@ select_outputs <- function(declared, outputs, call = NULL) {
   outputs
 }
 
-# Batches --------------------------------------------------------------------------
+# Rows -------------------------------------------------------------------------------
 
-# One run per `batch_size` rows of the inputs with an open first dimension; the
-# outputs bound back along their first dimension.
-run_in_batches <- function(session, inputs, outputs, batch_size, call = NULL) {
-  check_count(batch_size, call = call)
+# The inputs as a named list, which of them are fed in rows (those whose first dimension
+# the model leaves open, such as a batch dimension), and their number of rows. Refused,
+# saying what needs them (`arg`, and `inputs_are` for inputs of different numbers of
+# rows), for a model without such an input.
+input_rows <- function(session, inputs, arg, inputs_are, call = NULL) {
   declared <- unclass(session$inputs)
   open_first <- vapply(declared$shape, function(shape) length(shape) >= 1 && is.na(shape[[1]]), TRUE)
   if (!any(open_first)) {
     quarn_abort(
       c(
-        "`batch_size` needs a model with an input whose first dimension is open, such as a batch dimension.",
+        sprintf("`%s` needs a model with an input whose first dimension is open, such as a batch dimension.", arg),
         x = sprintf("The model takes %s.", describe_inputs(declared)),
-        i = "Leave out `batch_size` to feed the inputs whole."
+        i = sprintf("Leave out `%s` to feed the inputs whole.", arg)
       ),
       class = "quarn_error_argument",
       call = call
     )
   }
   inputs <- as_input_list(declared, inputs, call = call)
-  batched <- names(inputs) %in% declared$name[open_first]
-  rows <- vapply(inputs[batched], count_rows, 1)
+  in_rows <- names(inputs) %in% declared$name[open_first]
+  rows <- vapply(inputs[in_rows], count_rows, 1)
   if (length(unique(rows)) > 1) {
     quarn_abort(
       c(
-        "The inputs fed in batches must have the same number of rows.",
+        sprintf("The inputs %s must have the same number of rows.", inputs_are),
         set_names_x(sprintf("Input `%s` has %s rows.", names(rows), format(rows)))
       ),
       class = "quarn_error_input",
       call = call
     )
   }
-  n <- if (length(rows) == 0) 0 else rows[[1]]
-  if (n <= batch_size) {
-    return(run_with_inputs(session, inputs, outputs, call = call))
-  }
-
-  starts <- seq(1, n, by = batch_size)
-  progress <- batch_progress(length(starts))
-  on.exit(progress$close())
-  bound <- NULL
-  for (k in seq_along(starts)) {
-    rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
-    slice <- inputs
-    slice[batched] <- lapply(inputs[batched], take_rows, rows_k)
-    piece <- run_with_inputs(session, slice, outputs, call = call)
-    if (is.null(bound)) {
-      inner <- lapply(piece, function(p) dim(p)[-1])
-      bound <- lapply(piece, new_bound_output, n = n)
-    }
-    # Written into place as each batch comes, so the batches' results are never all
-    # held alongside the whole. Nothing but `bound` may refer to its elements, or the
-    # assignment copies them.
-    for (i in seq_along(piece)) {
-      check_batch_output(piece[[i]], inner[[i]], length(rows_k), names(piece)[[i]], call = call)
-      bound[[i]][rows_k, ] <- piece[[i]]
-    }
-    progress$update(k)
-  }
-  for (i in seq_along(bound)) dim(bound[[i]]) <- c(n, inner[[i]])
-  bound
+  list(inputs = inputs, in_rows = in_rows, n = if (length(rows) == 0) 0 else rows[[1]])
 }
 
 count_rows <- function(x) {
@@ -693,8 +737,205 @@ take_rows <- function(x, rows) {
   do.call(`[`, c(list(x, rows), rep(list(TRUE), rank - 1), list(drop = FALSE)))
 }
 
-# The whole of one output, as a matrix of one row per input row (an array's other
-# dimensions flattened, which keeps each element in its row), to be filled batch by
+# Missing values -----------------------------------------------------------------------
+
+# predict() with `na_action`: the rows it keeps fed, and the outputs given back as it
+# says: with an `na.action` attribute (na.omit()), or with rows of NA where rows were
+# left out (na.exclude()).
+predict_rows <- function(session, inputs, outputs, batch_size, na_action, progress, call = NULL) {
+  na_action <- check_na_action(na_action, call = call)
+  if (!identical(na_action, stats::na.pass)) {
+    rows <- input_rows(session, inputs, "na_action", "whose rows `na_action` looks at", call = call)
+    chosen <- choose_rows(na_action, rows, call = call)
+    inputs <- rows$inputs
+    if (!identical(chosen$kept, seq_len(rows$n))) {
+      inputs[rows$in_rows] <- lapply(inputs[rows$in_rows], take_rows, chosen$kept)
+    }
+  }
+  result <- if (is.null(batch_size)) {
+    run_inputs(session, inputs, outputs, call = call)
+  } else {
+    run_in_batches(session, inputs, outputs, batch_size, progress = progress, call = call)
+  }
+  if (!identical(na_action, stats::na.pass)) {
+    result <- restore_rows(result, chosen$action, chosen$kept, rows$n, call = call)
+  }
+  result
+}
+
+# `na_action` as a function: one of stats' by name, or any function.
+check_na_action <- function(na_action, call = NULL) {
+  actions <- c("na.pass", "na.omit", "na.exclude", "na.fail")
+  if (is.function(na_action)) {
+    return(na_action)
+  }
+  if (!is.character(na_action) || length(na_action) != 1 || !na_action %in% actions) {
+    shown <- if (is.character(na_action) && length(na_action) == 1) sprintf('"%s"', na_action) else describe_type(na_action)
+    quarn_abort(
+      c(
+        sprintf(
+          "`na_action` must be one of %s, or a function such as `stats::na.omit`, not %s.",
+          paste0('"', actions, '"', collapse = ", "), shown
+        )
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  getExportedValue("stats", na_action)
+}
+
+# The rows to feed, as `na_action` chooses them from a table of one row per row of the
+# inputs (a data frame for a data frame, else a matrix, with the inputs' row names),
+# whose column `missing` is NA where a row holds a missing value: so that stats'
+# functions, and any written like them, work as they do on data, and attach the
+# `na.action` they would.
+choose_rows <- function(na_action, rows, call = NULL) {
+  n <- rows$n
+  fed <- rows$inputs[rows$in_rows]
+  missing <- logical(n)
+  for (x in fed) missing <- missing | has_missing(x, n)
+  table <- cbind(row = seq_len(n), missing = ifelse(missing, NA, 0))
+  first <- fed[[1]]
+  if (is.data.frame(first)) {
+    table <- as.data.frame(table)
+    attr(table, "row.names") <- attr(first, "row.names")
+  } else {
+    rownames(table) <- if (is.null(dim(first))) names(first) else dimnames(first)[[1]]
+  }
+
+  chosen <- tryCatch(na_action(table), error = identity)
+  if (inherits(chosen, "error")) {
+    if (any(missing)) {
+      quarn_abort(
+        c(
+          "`newdata` has missing values, which `na_action` refuses.",
+          x = sprintf("Missing values in %s %s.", plural(which(missing), "row", "rows"), format_rows(which(missing))),
+          i = "Leave those rows out with `na_action = \"na.omit\"` or `\"na.exclude\"`, or replace the missing values."
+        ),
+        class = "quarn_error_input",
+        call = call,
+        parent = chosen
+      )
+    }
+    quarn_abort(c("`na_action` failed.", x = conditionMessage(chosen)), class = "quarn_error_argument", call = call, parent = chosen)
+  }
+  kept <- tryCatch(if (is.data.frame(chosen)) chosen$row else chosen[, "row"], error = function(e) NULL)
+  if (!is.numeric(kept) || anyNA(kept) || any(kept < 1 | kept > n) || anyDuplicated(kept)) {
+    quarn_abort(
+      c(
+        "`na_action` must return the table it is given, with rows left out.",
+        i = "Give a function such as `stats::na.omit`."
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  list(kept = as.integer(kept), action = attr(chosen, "na.action"))
+}
+
+# Which of the `n` rows of an input hold a missing value (NA, or NaN in doubles).
+has_missing <- function(x, n) {
+  columns <- if (is.data.frame(x)) unclass(x) else list(x)
+  missing <- logical(n)
+  for (column in columns) {
+    na <- is.na(column)
+    if (length(na) != n) na <- rowSums(matrix(na, nrow = n)) > 0
+    missing <- missing | na
+  }
+  missing
+}
+
+format_rows <- function(rows, max = 10) {
+  shown <- paste(utils::head(rows, max), collapse = ", ")
+  if (length(rows) > max) paste0(shown, sprintf(" and %d more", length(rows) - max)) else shown
+}
+
+# The outputs of the rows kept, given back as `action` says: rows of NA in place of the
+# rows left out for na.exclude(), else `action` as each output's `na.action` attribute.
+restore_rows <- function(result, action, kept, n, call = NULL) {
+  if (is.null(action)) {
+    return(result)
+  }
+  for (i in seq_along(result)) {
+    if (!inherits(action, "exclude")) {
+      attr(result[[i]], "na.action") <- action
+      next
+    }
+    piece <- as_row_matrix(result[[i]], length(kept))
+    if (is.null(piece)) {
+      quarn_abort(
+        c(
+          sprintf("Output `%s` can't have rows of `NA` put in place of the rows left out.", names(result)[[i]]),
+          x = "It doesn't have one row per input row.",
+          i = "Use `na_action = \"na.omit\"`, or choose other outputs with `outputs`."
+        ),
+        class = "quarn_error_output",
+        call = call
+      )
+    }
+    whole <- matrix(NA, n, ncol(piece))
+    storage.mode(whole) <- typeof(piece)
+    whole[kept, ] <- piece
+    dim(whole) <- c(n, dim(result[[i]])[-1])
+    result[[i]] <- whole
+  }
+  result
+}
+
+# An output of `rows` rows seen as a matrix of one row per input row (an array's other
+# dimensions flattened, which keeps each element in its row); NULL for an output
+# without one row per input row.
+as_row_matrix <- function(x, rows) {
+  shape <- dim(x)
+  if (length(shape) == 0 || shape[[1]] != rows) {
+    return(NULL)
+  }
+  dim(x) <- c(rows, prod(shape[-1]))
+  x
+}
+
+# Batches ----------------------------------------------------------------------------
+
+# One run per `batch_size` rows of the inputs fed in rows, the others whole with every
+# batch; the outputs bound back along their first dimension. `progress` is NULL for
+# none, or the seconds the batches must have taken before progress shows.
+run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL, call = NULL) {
+  check_count(batch_size, call = call)
+  rows <- input_rows(session, inputs, "batch_size", "fed in batches", call = call)
+  inputs <- rows$inputs
+  n <- rows$n
+  if (n <= batch_size) {
+    return(run_inputs(session, inputs, outputs, call = call))
+  }
+
+  starts <- seq(1, n, by = batch_size)
+  report <- if (!is.null(progress)) batch_progress(length(starts), after = progress)
+  if (!is.null(report)) on.exit(report$close())
+  bound <- NULL
+  for (k in seq_along(starts)) {
+    rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
+    slice <- inputs
+    slice[rows$in_rows] <- lapply(inputs[rows$in_rows], take_rows, rows_k)
+    piece <- run_inputs(session, slice, outputs, call = call)
+    if (is.null(bound)) {
+      inner <- lapply(piece, function(p) dim(p)[-1])
+      bound <- lapply(piece, new_bound_output, n = n)
+    }
+    # Written into place as each batch comes, so the batches' results are never all
+    # held alongside the whole. Nothing but `bound` may refer to its elements, or the
+    # assignment copies them.
+    for (i in seq_along(piece)) {
+      check_batch_output(piece[[i]], inner[[i]], length(rows_k), names(piece)[[i]], call = call)
+      bound[[i]][rows_k, ] <- piece[[i]]
+    }
+    if (!is.null(report)) report$update(k)
+  }
+  for (i in seq_along(bound)) dim(bound[[i]]) <- c(n, inner[[i]])
+  bound
+}
+
+# The whole of one output, as a matrix of one row per input row, to be filled batch by
 # batch.
 new_bound_output <- function(piece, n) {
   columns <- prod(dim(piece)[-1])
@@ -716,22 +957,49 @@ check_batch_output <- function(piece, inner, rows, name, call = NULL) {
   }
 }
 
-# A progress bar that appears only once the batches have taken a while, and only in
-# an interactive session (or when the option quarn.progress says so).
-batch_progress <- function(n) {
-  enabled <- isTRUE(getOption("quarn.progress", interactive()))
+# Progress -----------------------------------------------------------------------------
+
+# When a call's batches report their progress: `progress` as given (TRUE or FALSE), or
+# by default in interactive sessions. NULL for never, else how many seconds the batches
+# must have taken before progress shows: none when it was asked for (by the argument or
+# the option `quarn.progress`), two by default, so that short calls stay quiet.
+progress_after <- function(progress, asked, call = NULL) {
+  if (!isTRUE(progress) && !isFALSE(progress)) {
+    quarn_abort(
+      sprintf("`progress` must be `TRUE` or `FALSE`, not %s.", describe_type(progress)),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  if (!progress) {
+    return(NULL)
+  }
+  if (asked) 0 else 2
+}
+
+# Reports the batches done, one step per batch: through progressr when it is installed,
+# whose handlers show it where the user wants it (progressr::handlers(global = TRUE),
+# progressr::with_progress(), or the main session of futures); else a text bar, once the
+# batches have taken `after` seconds.
+batch_progress <- function(n, after, via_progressr = requireNamespace("progressr", quietly = TRUE)) {
+  if (via_progressr) {
+    # Finished when its last step is signalled, or when the caller exits early.
+    step <- progressr::progressor(steps = n, enable = TRUE, envir = parent.frame())
+    return(list(update = function(k) step(), close = function() invisible()))
+  }
   started <- Sys.time()
   bar <- NULL
   list(
     update = function(k) {
-      if (!enabled || k >= n) {
-        if (!is.null(bar)) utils::setTxtProgressBar(bar, k)
-        return(invisible())
-      }
-      if (is.null(bar) && as.numeric(Sys.time() - started, units = "secs") > 2) {
+      if (is.null(bar)) {
+        waited <- as.numeric(Sys.time() - started, units = "secs")
+        # A bar that would show only its end is left out.
+        if (waited < after || after > 0 && k >= n) {
+          return(invisible())
+        }
         bar <<- utils::txtProgressBar(min = 0, max = n, style = 3)
       }
-      if (!is.null(bar)) utils::setTxtProgressBar(bar, k)
+      utils::setTxtProgressBar(bar, k)
     },
     close = function() if (!is.null(bar)) close(bar)
   )

@@ -237,7 +237,7 @@ open_session <- function(recipe, call = NULL) {
 # The session's native handle. A session saved and restored opens its model again
 # here, once: copies of the session share `live`, so they share the new handle. One
 # used in another process (a fork, a cluster worker) or kept across an unload is
-# refused by the native run, which then reopens it (see with_native_errors()).
+# refused by the native run, which then reopens it (see run_inputs()).
 session_handle <- function(session, call = NULL) {
   live <- session$live
   if (is.environment(live) && !is_cleared_handle(live$handle)) {
@@ -248,7 +248,7 @@ session_handle <- function(session, call = NULL) {
 
 # A handle kept across an unload is still an address here; only the native side knows
 # it is stale, and says so when asked. The run path doesn't ask first: it reopens when
-# the run reports it (see with_native_errors()).
+# the run reports it (see run_inputs()).
 is_open_here <- function(session) {
   live <- session$live
   is.environment(live) && identical(live$pid, Sys.getpid()) &&

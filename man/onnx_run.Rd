@@ -4,7 +4,13 @@
 \alias{onnx_run}
 \title{Run a model}
 \usage{
-onnx_run(session, inputs, outputs = NULL, batch_size = NULL)
+onnx_run(
+  session,
+  inputs,
+  outputs = NULL,
+  batch_size = NULL,
+  progress = getOption("quarn.progress", interactive())
+)
 }
 \arguments{
 \item{session}{A session from \code{\link[=onnx_session]{onnx_session()}}.}
@@ -18,6 +24,12 @@ for a model without inputs, nothing.}
 
 \item{batch_size}{\code{NULL} to feed all rows at once, or the number of rows to
 feed per run: see "Batches".}
+
+\item{progress}{Whether to report the progress of the batches: \code{TRUE} or
+\code{FALSE}. By default (the option \code{quarn.progress}, else whether R is
+interactive) progress appears in interactive sessions once the batches
+have taken a couple of seconds; \code{TRUE} reports it from the first batch,
+also under \code{Rscript}. See "Batches".}
 }
 \value{
 A named list with one array per output.
@@ -50,7 +62,8 @@ every type quarn can feed:\tabular{lll}{
 Doubles and integers go to the native code as they are, without a copy in
 R; logicals are converted for numeric inputs and numbers for \code{bool} inputs.
 Missing values in integer or logical data are refused; \code{NA} and \code{NaN} in
-doubles reach a float input as NaN. Inputs of other types (\code{string},
+doubles reach a float input as NaN (see "Missing values" in
+\link[=predict.quarn_session]{predict()} for leaving such rows out). Inputs of other types (\code{string},
 \code{uint8}, \code{float16}, ...) and inputs that are not tensors can't be fed.
 
 Outputs come back as doubles (\code{float}, \code{double}, \code{int64}), integers
@@ -65,10 +78,15 @@ With \code{batch_size}, the inputs whose first dimension the model leaves open
 time, the other inputs whole with every batch, and each output is bound
 back together along its first dimension, in order. Memory then stays
 bounded by one batch, and Ctrl-C works between batches as well as during
-them. In an interactive session a progress bar appears when the work takes
-more than a couple of seconds (the option \code{quarn.progress = FALSE} turns it
-off). A model whose inputs all have a fixed first dimension can't be fed in
+them. A model whose inputs all have a fixed first dimension can't be fed in
 batches.
+
+Each batch is one step of progress. With the progressr package installed,
+quarn reports it through progressr, and progressr's handlers show it: call
+\code{progressr::handlers(global = TRUE)} once, or wrap the call in
+\code{progressr::with_progress()}. That is also how progress from batches run in
+futures reaches the main session. Without progressr, a text bar shows it.
+\code{progress = FALSE} (or \code{options(quarn.progress = FALSE)}) reports nothing.
 }
 
 \examples{

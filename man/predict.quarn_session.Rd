@@ -4,7 +4,15 @@
 \alias{predict.quarn_session}
 \title{Predict with a model}
 \usage{
-\method{predict}{quarn_session}(object, newdata, outputs = NULL, batch_size = NULL, ...)
+\method{predict}{quarn_session}(
+  object,
+  newdata,
+  outputs = NULL,
+  batch_size = NULL,
+  ...,
+  na_action = "na.pass",
+  progress = getOption("quarn.progress", interactive())
+)
 }
 \arguments{
 \item{object}{A session from \code{\link[=onnx_session]{onnx_session()}}.}
@@ -18,6 +26,13 @@ for a model with one input an array or a data frame of numeric columns.}
 feed per run, as in \code{\link[=onnx_run]{onnx_run()}}.}
 
 \item{...}{Must be empty.}
+
+\item{na_action}{What to do with rows that have missing values:
+\code{"na.pass"} (the default), \code{"na.omit"}, \code{"na.exclude"} or \code{"na.fail"}, or
+a function such as \code{\link[stats:na.fail]{stats::na.omit()}}. See "Missing values".}
+
+\item{progress}{Whether to report the progress of the batches, as in
+\code{\link[=onnx_run]{onnx_run()}}.}
 }
 \value{
 The output's array when one output is returned, else a named list
@@ -25,12 +40,51 @@ of arrays.
 }
 \description{
 Runs a session on new data, like \code{\link[=onnx_run]{onnx_run()}}, and returns its only output
-itself rather than a list of one.
+itself rather than a list of one. Rows with missing values are fed as they
+are unless \code{na_action} says otherwise: see "Missing values".
 }
+\section{Missing values}{
+
+By default (\code{na_action = "na.pass"}) rows with missing values are fed as
+they are: \code{NA} and \code{NaN} in doubles reach the model as NaN, which some
+models read as "missing" on purpose (tree ensembles converted from XGBoost
+or LightGBM send such values down the branch they learned for missing
+values) and others turn into a prediction with no sign that anything was
+missing. Missing values in integer or logical data can't be fed at all.
+
+\code{na_action} chooses otherwise, as \code{na.action} does in R's modelling
+functions:
+\itemize{
+\item \code{"na.omit"} leaves out the rows with a missing value; each output has
+the rows of the others, and the \code{na.action} attribute that
+\code{\link[stats:na.fail]{stats::na.omit()}} gives the data.
+\item \code{"na.exclude"} leaves them out of the run, and puts rows of \code{NA} in
+their place in every output, so that the outputs line up with
+\code{newdata}.
+\item \code{"na.fail"} refuses data with missing values, with an error of class
+\code{quarn_error_input}.
+\item \code{"na.pass"}, the default, feeds them.
+}
+
+The rows are a data frame's rows, or the first dimension of the inputs the
+model takes in rows (those whose first dimension it leaves open, as in
+"Batches" in \code{\link[=onnx_run]{onnx_run()}}); a row is missing when any of its values is
+\code{NA} or \code{NaN}. A function such as \code{\link[stats:na.fail]{stats::na.omit()}} may be given instead
+of its name: it is called with a table of one row per row of \code{newdata} (a
+data frame, or a matrix for arrays, with their row names) that holds \code{NA}
+where the row has missing values, and the rows it returns are fed.
+}
+
 \examples{
 \dontshow{if (quarn::onnx_runtime_available()) (if (getRversion() >= "3.4") withAutoprint else force)(\{ # examplesIf}
 session <- onnx_session(quarn_example("iris.onnx"))
 label <- predict(session, iris[1:4], outputs = "label")
 table(levels(iris$Species)[label + 1], iris$Species)
+
+# A flower with a missing measurement: left out, or given a row of NA.
+flowers <- iris[1:3, 1:4]
+flowers$Petal.Length[2] <- NA
+predict(session, flowers, outputs = "label", na_action = "na.omit")
+predict(session, flowers, outputs = "label", na_action = "na.exclude")
 \dontshow{\}) # examplesIf}
 }

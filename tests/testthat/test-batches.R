@@ -45,3 +45,49 @@ test_that("batch_size is refused where it can't apply", {
   expect_error(predict(fixed, c(1, 2, 3), batch_size = 2), class = "quarn_error_argument")
   expect_error(predict(two, list(x = 1:3, y = 1:4), batch_size = 2), class = "quarn_error_input")
 })
+
+test_that("batches report progress one step per batch, and nothing when told not to", {
+  local_runtime()
+  skip_if_not_installed("progressr")
+  session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
+  # The progressr conditions a call signals, by type.
+  signalled <- function(expr) {
+    types <- character()
+    withCallingHandlers(expr, progression = function(p) types <<- c(types, p$type))
+    types
+  }
+  # 150 rows by 40: four batches.
+  updates <- function(types) sum(types == "update")
+  expect_identical(updates(signalled(predict(session, iris[1:4], batch_size = 40, progress = TRUE))), 4L)
+  expect_identical(updates(signalled(onnx_run(session, iris[1:4], batch_size = 40, progress = TRUE))), 4L)
+  withr::with_options(list(quarn.progress = TRUE), {
+    expect_identical(updates(signalled(predict(session, iris[1:4], batch_size = 50))), 3L)
+  })
+  # The rows `na_action` keeps are the ones batched.
+  missing_two <- iris[1:4]
+  missing_two[c(1, 2), 1] <- NA
+  types <- signalled(predict(session, missing_two, batch_size = 37, na_action = "na.omit", progress = TRUE))
+  expect_identical(updates(types), 4L)
+
+  # Off by the argument or the option, and by default outside interactive sessions.
+  expect_identical(signalled(predict(session, iris[1:4], batch_size = 40, progress = FALSE)), character())
+  withr::with_options(list(quarn.progress = FALSE), {
+    expect_identical(signalled(predict(session, iris[1:4], batch_size = 40)), character())
+  })
+  expect_identical(signalled(predict(session, iris[1:4], batch_size = 40)), character())
+  expect_silent(predict(session, iris[1:4], batch_size = 40, progress = FALSE))
+  expect_error(predict(session, iris[1:4], batch_size = 40, progress = "yes"), class = "quarn_error_argument")
+})
+
+test_that("without progressr, a text bar shows the batches", {
+  show <- function(after) {
+    capture.output({
+      report <- quarn:::batch_progress(3, after = after, via_progressr = FALSE)
+      for (k in 1:3) report$update(k)
+      report$close()
+    })
+  }
+  expect_match(paste(show(after = 0), collapse = ""), "100%")
+  # By default the bar waits a couple of seconds: quick batches show nothing.
+  expect_identical(show(after = 2), character())
+})

@@ -51,17 +51,24 @@ test_that("a data frame is the matrix of its columns, alone or in a list", {
   expect_equal(onnx_run(identity, mixed)$y, matrix(c(1, 2, 1, 0), 2))
 })
 
-test_that("inputs read through the session's plan give what the full checks give", {
+test_that("the converter feeds what the full checks allow, and fails as they do", {
   local_runtime()
-  # The same call with the session's plan taken away goes through the full checks;
-  # both must feed the same data, or fail with the same message.
-  outcome <- function(session, inputs, outputs = NULL) {
-    suppressMessages(tryCatch(onnx_run(session, inputs, outputs), quarn_error = function(e) conditionMessage(e)))
+  # A run converts its inputs and leaves all but the form of the call to the native
+  # run, explaining a failure afterwards. The same call with every check made first,
+  # and data frames made matrices by as.matrix(), must feed the same data or fail with
+  # the same message.
+  outcome <- function(expr) {
+    suppressMessages(tryCatch(expr, quarn_error = function(e) conditionMessage(e)))
+  }
+  as_matrices <- function(x) {
+    if (is.data.frame(x)) as.matrix(x) else if (is.list(x)) lapply(x, as_matrices) else x
   }
   same_outcome <- function(session, inputs, outputs = NULL, label) {
-    unplanned <- session
-    unplanned$plan <- NULL
-    expect_identical(outcome(session, inputs, outputs), outcome(unplanned, inputs, outputs), label = label)
+    checked <- outcome({
+      quarn:::check_run_inputs(session, inputs, outputs)
+      onnx_run(session, as_matrices(inputs), outputs)
+    })
+    expect_identical(outcome(onnx_run(session, inputs, outputs)), checked, label = label)
   }
 
   pair <- onnx_session(model_identity("float", shape = list("n", 2L)))
@@ -76,6 +83,8 @@ test_that("inputs read through the session's plan give what the full checks give
     "no rows" = data.frame(a = numeric(), b = numeric()),
     "a factor column" = data.frame(a = 1:2, b = factor(c("u", "v"))),
     "a character column" = data.frame(a = 1:2, b = c("u", "v")),
+    "a raw column" = data.frame(a = 1, b = as.raw(1)),
+    "a Date column" = data.frame(a = 1, b = as.Date("2024-01-01")),
     "a list column" = with_list_column,
     "a matrix column" = with_matrix_column,
     "three columns" = data.frame(a = 1, b = 2, c = 3),
@@ -83,12 +92,15 @@ test_that("inputs read through the session's plan give what the full checks give
     "integer matrix" = matrix(1:4, 2),
     "logical matrix" = matrix(TRUE, 2, 2),
     "a vector" = c(1, 2),
+    "a factor" = factor(c("u", "v")),
     "a Date matrix" = structure(matrix(1, 2, 2), class = "Date"),
     "a named list" = list(x = matrix(1, 1, 2)),
     "a classed list" = structure(list(x = matrix(1, 1, 2)), class = "feeds"),
     "a misnamed list" = list(w = matrix(1, 1, 2)),
     "NA in integers" = matrix(c(1L, NA), 1),
-    # The runtime, not R, refuses these on the plan's path; the message is R's.
+    "NA in logicals" = matrix(c(TRUE, NA), 1),
+    "a partly named list" = list(x = matrix(1, 1, 2), matrix(1, 1, 2)),
+    # The native run refuses these first; the message is R's.
     "three columns of a matrix" = matrix(1, 2, 3),
     "a 3-dimensional array" = array(1, c(1, 2, 1)),
     "a character matrix" = matrix("1", 1, 2),
@@ -101,8 +113,12 @@ test_that("inputs read through the session's plan give what the full checks give
   }
 
   sub <- onnx_session(model_sub())
-  for (inputs in list(list(x = 1, y = 2), list(y = 2, x = 1), list(x = 1), list(1, 2))) {
+  for (inputs in list(list(x = 1, y = 2), list(y = 2, x = 1), list(x = 1), list(1, 2), list())) {
     same_outcome(sub, inputs, label = deparse(inputs))
+  }
+  optional <- suppressMessages(onnx_session(model_optional_input()))
+  for (inputs in list(list(x = 1), list(bias = 1, x = 2), list(bias = 1), 1)) {
+    same_outcome(optional, inputs, label = deparse(inputs))
   }
   flag <- onnx_session(model_identity("bool"))
   for (inputs in list(c(TRUE, FALSE), c(0, 2), 1:2)) same_outcome(flag, inputs, label = deparse(inputs))
