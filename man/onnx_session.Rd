@@ -55,6 +55,12 @@ folder. They may be symbolic links, as in the Hugging Face hub's cache
 folder the model file itself links into; a model naming a data file
 anywhere else is refused. Only regular files are read: a named pipe, device
 or folder given as the model or as a data file is reported as such.
+
+A file that isn't an ONNX model at all (empty, cut short by an interrupted
+download, or a file of another kind) is refused with an error of class
+\code{quarn_error_model} that gives the runtime's reason; a model the runtime
+can't open for another reason, such as an operator or a version it doesn't
+know, with one of class \code{quarn_error_runtime}.
 }
 \section{Execution providers}{
 
