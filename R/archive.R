@@ -40,6 +40,9 @@ refuse_archive <- function(reason) {
 # files: its name, its kind ("file", "dir", "symlink", "hardlink" or "other"), its
 # role and the staged copy of a regular file (NA for the rest).
 read_archive <- function(archive, staging, limit) {
+  if (dir.exists(archive)) {
+    return(read_folder(archive, staging, limit))
+  }
   switch(archive_format(archive),
     zip = read_zip(archive, staging, limit),
     gzip = read_tar(gzfile(archive, "rb"), staging, limit),
@@ -467,6 +470,60 @@ file_crc32 <- function(path, scratch) {
   crc <- le_number(readBin(trailer, "raw", 4L), 1L, 4L)
   close(trailer)
   crc
+}
+
+# Folders ------------------------------------------------------------------------------
+
+# An archive unpacked: the folder that holds `lib/` and the notices. Only the names a
+# release archive gives the runtime's files are looked at, in the folder and in its
+# `lib/`, and of those only regular files are copied. Links are never followed (the
+# official layout's real library sits beside its links), so nothing outside the
+# folder is read.
+read_folder <- function(folder, staging, limit) {
+  names <- list.files(folder, all.files = TRUE, no.. = TRUE)
+  lib <- file.path(folder, "lib")
+  if (dir.exists(lib) && !is_symlink(lib)) {
+    names <- c(names, paste0("lib/", list.files(lib, all.files = TRUE, no.. = TRUE)))
+  }
+  if (length(names) > archive_limits$members) {
+    refuse_archive(sprintf("It has more than %d files.", archive_limits$members))
+  }
+  roles <- member_roles(names)
+  wanted <- wanted_members()
+  for (i in which(!is.na(roles))) {
+    path <- file.path(folder, names[i])
+    kind <- folder_entry_kind(path)
+    size <- if (kind == "file") file.size(path) else 0
+    check_member_size(names[i], size, roles[i])
+    check_candidate(wanted, names[i], size, limit)
+    file <- NA_character_
+    if (kind == "file") {
+      file <- file.path(staging, sprintf(".member-%d", nrow(wanted) + 1L))
+      copy_from_folder(path, file, size)
+    }
+    wanted <- rbind(wanted, wanted_members(names[i], kind, roles[i], size, file))
+  }
+  wanted
+}
+
+copy_from_folder <- function(path, to, size) {
+  con <- file(path, "rb")
+  on.exit(close(con))
+  copy_to_file(con, to, size)
+}
+
+# R tells a link, a folder and other files apart, but not a regular file from a pipe
+# or a device; those report no size, so a file of no bytes is never opened (a pipe
+# would block), and no runtime file is empty.
+folder_entry_kind <- function(path) {
+  if (is_symlink(path)) {
+    return("link")
+  }
+  if (dir.exists(path)) {
+    return("folder")
+  }
+  size <- file.size(path)
+  if (is.na(size) || size == 0) "pipe, device or empty file" else "file"
 }
 
 # Choosing the runtime's files ----------------------------------------------------------

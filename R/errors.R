@@ -22,7 +22,8 @@
 #' @section Models and sessions:
 #' * `quarn_error_model`: the model file, or an external data file it names,
 #'   can't be found or read (a folder, a missing file, a data file outside the
-#'   model's folder). Check the path, or download the model again.
+#'   model's folder), or isn't a valid ONNX model (empty, cut short, another
+#'   kind of file). Check the path, or download or export the model again.
 #' * `quarn_error_model_changed` (also a `quarn_error_model`): a session used in
 #'   a new process, or after its runtime was unloaded, can't open its model
 #'   again because the file is gone or has changed (for a session that

@@ -15,6 +15,11 @@
 #' this platform, and the archive's version (from `VERSION_NUMBER`, the
 #' library's file name or the archive's top folder) must be `version`.
 #'
+#' From a folder an archive was unpacked to, the same files are copied, by
+#' their names in the folder and its `lib/`, and only regular files: links in
+#' it are not followed (the real library sits beside its links), so nothing
+#' outside the folder is read.
+#'
 #' The runtime is put together in a hidden folder inside `dir` and moved into
 #' place in one step, so a failed install leaves `dir` as it was. An install
 #' that is killed part-way may leave its hidden folders behind; the next
@@ -35,7 +40,8 @@
 #' @param url Where to get the archive instead: the URL of a mirror, or the path
 #'   of an archive on this machine for offline installs. It must have the layout
 #'   of the official release archives (a `.tgz`, `.tar` or `.zip` file with the
-#'   library in `lib/`).
+#'   library in `lib/`). It may also be the folder such an archive unpacks to,
+#'   such as `onnxruntime-linux-x64-1.30.0`.
 #' @param force Whether to replace `dir/<version>` when it exists. The old
 #'   folder is removed only once the new runtime is in place.
 #' @returns The path of the installed library, invisibly.
@@ -142,15 +148,16 @@ is_local_path <- function(url) {
   !grepl("^[A-Za-z][A-Za-z0-9+.-]*://", url)
 }
 
-# A local archive is used where it is; anything else is downloaded.
+# A local archive, or the folder one unpacks to, is used where it is; anything else
+# is downloaded.
 fetch_archive <- function(url, call = NULL) {
   if (is_local_path(url)) {
     path <- path.expand(url)
-    if (!file.exists(path) || dir.exists(path)) {
+    if (!file.exists(path)) {
       quarn_abort(
         c(
           sprintf("Can't find the archive '%s'.", url),
-          i = "`url` must be the path of an ONNX Runtime archive or a URL to download one from."
+          i = "`url` must be the path of an ONNX Runtime archive or of the folder it unpacks to, or a URL to download one from."
         ),
         call = call,
         class = "quarn_error_install"
@@ -332,7 +339,11 @@ stage_runtime <- function(archive, staging, url, limit, call = NULL) {
       c(
         sprintf("Can't install ONNX Runtime from '%s'.", url),
         x = conditionMessage(e),
-        i = "Nothing was installed. Use an official ONNX Runtime release archive, or download it again."
+        i = if (dir.exists(archive)) {
+          "Nothing was installed. Give the folder an official release archive unpacks to, the one holding `lib/`, or load a library where it is with `onnx_load()`."
+        } else {
+          "Nothing was installed. Use an official ONNX Runtime release archive, or download it again."
+        }
       ),
       call = call,
       class = c("quarn_error_archive", "quarn_error_install")

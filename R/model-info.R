@@ -79,6 +79,44 @@ model_info_or_null <- function(path) {
   tryCatch(read_model_info(path), error = function(e) NULL)
 }
 
+# A session that failed to open with a runtime error, explained once it has unwound:
+# when this package's own reader finds the file empty, not a protobuf message, or
+# without what the runtime needs of every model, the file is the problem, and the error
+# says so (a quarn_error_model) with the runtime's reason as it stands. Otherwise the
+# runtime's error is returned unchanged. The reader decides, never the runtime's
+# wording.
+model_load_error <- function(error, path) {
+  reason <- malformed_model_reason(path)
+  if (is.null(reason)) {
+    return(error)
+  }
+  quarn_error(
+    c(
+      sprintf("The file '%s' is not a valid ONNX model: %s", path, sub("\\s+$", "", error$native_message)),
+      x = reason,
+      i = "Check that the file is the whole model (an interrupted download leaves it cut short), or download or export it again."
+    ),
+    class = "quarn_error_model",
+    call = error$call,
+    native_message = error$native_message,
+    parent = error,
+    log = error$log
+  )
+}
+
+# Why the file at `path` isn't an ONNX model, in this reader's words, or NULL when it
+# reads as one (or the reader can't tell: too large for it, or unreadable).
+malformed_model_reason <- function(path) {
+  info <- tryCatch(read_model_info(path), error = identity)
+  if (inherits(info, "error")) {
+    return(if (isTRUE(info$malformed)) info$reason)
+  }
+  if (nrow(info$opset) == 0) {
+    return("It imports no operator set, which every ONNX model does.")
+  }
+  NULL
+}
+
 # Each input's or output's dimension names from `described` (the model file's inputs or
 # outputs), as a list column beside the runtime's `shape`: matched by name, of the same
 # length as the shape, all NA where the file gives none that fit.
@@ -121,10 +159,10 @@ read_model_info <- function(path, call = NULL, max_kept = max_kept_bytes) {
   on.exit(close(reader$con))
   model <- parse_model(reader)
   if (is.null(model$ir_version)) {
-    proto_fail(reader, "It names no IR version, which every ONNX model does.", onnx = FALSE)
+    proto_fail(reader, "It names no IR version, which every ONNX model does.", onnx = FALSE, malformed = TRUE)
   }
   if (is.null(model$graph)) {
-    proto_fail(reader, "It has no graph, which every ONNX model has.", onnx = FALSE)
+    proto_fail(reader, "It has no graph, which every ONNX model has.", onnx = FALSE, malformed = TRUE)
   }
   graph <- model$graph
   weights <- unlist(graph$initializers, use.names = FALSE)
@@ -477,7 +515,7 @@ proto_reader <- function(path, call = NULL) {
   # Pipes and devices report no size: refused here, they are never opened (a pipe
   # would block).
   if (is.na(stat$size) || isTRUE(stat$isdir) || stat$size == 0) {
-    proto_fail(reader, "It is empty, or not a regular file.", onnx = FALSE)
+    proto_fail(reader, "It is empty, or not a regular file.", onnx = FALSE, malformed = isTRUE(stat$size == 0))
   }
   reader$size <- stat$size
   reader$con <- tryCatch(
@@ -596,7 +634,8 @@ proto_text <- function(reader, field) {
   proto_keep(reader, n)
   bytes <- proto_read(reader, n)
   if (any(bytes == as.raw(0))) {
-    proto_fail(reader, sprintf("The text at offset %s holds a NUL byte.", format_offset(field$at)))
+    # Protobuf allows it, so the runtime may not mind.
+    proto_fail(reader, sprintf("The text at offset %s holds a NUL byte.", format_offset(field$at)), malformed = FALSE)
   }
   text <- rawToChar(bytes)
   Encoding(text) <- if (validUTF8(text)) "UTF-8" else "bytes"
@@ -640,8 +679,10 @@ proto_fill <- function(reader, n) {
   reader$buffer_start <- reader$pos
 }
 
-# `onnx = FALSE` for a reason that doesn't mean the file is damaged.
-proto_fail <- function(reader, reason, onnx = TRUE) {
+# `onnx = FALSE` for a reason that doesn't mean the file is damaged. `malformed` (the
+# condition's field of that name) says the file isn't an ONNX model at all, as opposed
+# to one this reader declines (too large) or can't open; see model_load_error().
+proto_fail <- function(reader, reason, onnx = TRUE, malformed = onnx) {
   quarn_abort(
     c(
       sprintf("Can't read '%s' as an ONNX model.", reader$path),
@@ -651,7 +692,9 @@ proto_fail <- function(reader, reason, onnx = TRUE) {
       }
     ),
     class = "quarn_error_model",
-    call = reader$call
+    call = reader$call,
+    reason = reason,
+    malformed = malformed
   )
 }
 

@@ -16,6 +16,12 @@
 #' cutting one short meanwhile can end R with a bus error (SIGBUS), as ONNX
 #' Runtime's own loader would.
 #'
+#' A file that isn't an ONNX model at all (empty, cut short by an interrupted
+#' download, or a file of another kind) is refused with an error of class
+#' `quarn_error_model` that gives the runtime's reason; a model the runtime
+#' can't open for another reason, such as an operator or a version it doesn't
+#' know, with one of class `quarn_error_runtime`.
+#'
 #' @section Execution providers:
 #' Each provider other than the CPU needs an ONNX Runtime built with it, and
 #' the runtime itself reports a provider it lacks ("XNNPACK execution provider
@@ -208,9 +214,16 @@ onnx_session <- function(model, threads = NULL, optimization = c("all", "basic",
 # methods (predict(), print()) without being told to. Nothing is looked up through it.
 new_live <- function() new.env(parent = topenv(environment()))
 
-# Opens the model as `recipe` says, loading the runtime first if none is loaded.
+# Opens the model as `recipe` says, loading the runtime first if none is loaded. A
+# runtime error is explained once it has unwound: the file may not be a model at all.
 open_session <- function(recipe, call = NULL) {
   runtime <- load_runtime(call = call)
+  opened <- tryCatch(open_session_with(runtime, recipe, call), quarn_error_runtime = identity)
+  if (inherits(opened, "quarn_error_runtime")) stop(model_load_error(opened, recipe$model))
+  opened
+}
+
+open_session_with <- function(runtime, recipe, call) {
   with_native_errors(
     {
       # The runtime keeps one environment per process, which every session shares.

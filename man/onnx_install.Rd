@@ -24,7 +24,8 @@ its own, \verb{dir/<version>}. The default is the folder \code{\link[=onnx_load]
 \item{url}{Where to get the archive instead: the URL of a mirror, or the path
 of an archive on this machine for offline installs. It must have the layout
 of the official release archives (a \code{.tgz}, \code{.tar} or \code{.zip} file with the
-library in \verb{lib/}).}
+library in \verb{lib/}). It may also be the folder such an archive unpacks to,
+such as \verb{onnxruntime-linux-x64-1.30.0}.}
 
 \item{force}{Whether to replace \verb{dir/<version>} when it exists. The old
 folder is removed only once the new runtime is in place.}
@@ -48,6 +49,11 @@ written to disk, and what is written may add up to at most
 than any release needs, GPU builds included. The library must be one for
 this platform, and the archive's version (from \code{VERSION_NUMBER}, the
 library's file name or the archive's top folder) must be \code{version}.
+
+From a folder an archive was unpacked to, the same files are copied, by
+their names in the folder and its \verb{lib/}, and only regular files: links in
+it are not followed (the real library sits beside its links), so nothing
+outside the folder is read.
 
 The runtime is put together in a hidden folder inside \code{dir} and moved into
 place in one step, so a failed install leaves \code{dir} as it was. An install

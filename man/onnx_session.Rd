@@ -67,6 +67,12 @@ or folder given as the model or as a data file is reported as such. Data
 files are mapped into memory while the session is created: another program
 cutting one short meanwhile can end R with a bus error (SIGBUS), as ONNX
 Runtime's own loader would.
+
+A file that isn't an ONNX model at all (empty, cut short by an interrupted
+download, or a file of another kind) is refused with an error of class
+\code{quarn_error_model} that gives the runtime's reason; a model the runtime
+can't open for another reason, such as an operator or a version it doesn't
+know, with one of class \code{quarn_error_runtime}.
 }
 \section{Execution providers}{
 

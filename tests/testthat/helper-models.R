@@ -232,6 +232,27 @@ model_external <- function(dir = tempfile("onnx-ext-"),
   structure(path, bias = Reduce(`+`, weights))
 }
 
+# A well-formed model the runtime refuses to open: an operator no opset has.
+model_unknown_op <- function(path = onnx_temp_path()) {
+  graph <- onnx_graph(
+    onnx_node("NoSuchOp", "x", "y"),
+    tensor_value("x", "float", list("n")),
+    tensor_value("y", "float", list("n"))
+  )
+  save_model(graph, path)
+}
+
+# An Identity model stamped with the versions given, such as ones newer than any
+# runtime knows.
+model_stamped <- function(opset = 17, ir_version = 8, path = onnx_temp_path()) {
+  graph <- onnx_graph(
+    onnx_node("Identity", "x", "y"),
+    tensor_value("x", "float", list("n")),
+    tensor_value("y", "float", list("n"))
+  )
+  save_model(graph, path, opset = opset, ir_version = ir_version)
+}
+
 model_empty_file <- function(path = onnx_temp_path()) {
   file.create(path)
   path

@@ -48,7 +48,8 @@ test_that("every error from an exported function is a classed quarn_error naming
     list(quote(onnx_session(file.path(folder, "none.onnx"))), "quarn_error_model", "onnx_session"),
     list(quote(onnx_session(folder)), "quarn_error_model", "onnx_session"),
     list(quote(onnx_session(model, threads = 0)), "quarn_error_argument", "onnx_session"),
-    list(quote(onnx_session(model_random_bytes())), "quarn_error_runtime", "onnx_session"),
+    list(quote(onnx_session(model_random_bytes())), "quarn_error_model", "onnx_session"),
+    list(quote(onnx_session(model_unknown_op())), "quarn_error_runtime", "onnx_session"),
     list(quote(onnx_session(model, provider = "nope")), "quarn_error_runtime", "onnx_session"),
     list(quote(onnx_session(model_external(locations = "../outside.bin"))), "quarn_error_model", "onnx_session"),
     list(quote(withr::with_options(list(quarn.log_level = "loud"), onnx_session(model))),
@@ -123,11 +124,11 @@ test_that("native errors keep the native text and say what to do next", {
   expect_match(err$native_message, "^Got invalid dimensions for input: x")
   expect_equal(conditionMessage(err),
                paste0("ONNX Runtime failed to run the model.\nx ", err$native_message))
-  broken <- model_random_bytes()
-  err <- error_of(onnx_session(broken))
-  expect_match(err$native_message, "Protobuf parsing failed", fixed = TRUE)
+  refused <- model_unknown_op()
+  err <- error_of(onnx_session(refused))
+  expect_match(err$native_message, "NoSuchOp", fixed = TRUE)
   expect_equal(conditionMessage(err), paste0(
-    "ONNX Runtime failed to open the model '", broken, "'.\nx ", err$native_message
+    "ONNX Runtime failed to open the model '", refused, "'.\nx ", err$native_message
   ))
 
   onnx_unload()

@@ -499,6 +499,107 @@ test_that("refusals name the archive, the reason and what to do", {
   })
 })
 
+# An official release unpacked into `root`, as tar leaves it; returns its top folder.
+unpack_release <- function(entries, root) {
+  archive <- write_tar(entries)
+  on.exit(unlink(archive))
+  utils::untar(archive, exdir = root, tar = "internal")
+  file.path(root, release_top())
+}
+
+test_that("an unpacked release folder installs; links in it are never followed", {
+  skip_if_not(runtime_os() == "linux")
+  library <- "lib/libonnxruntime.so.1.30.0"
+  link_out <- function(name, to) {
+    function(s) edit_official(name, function(e) tar_entry(e$name, "symlink", link = file.path(s$target, to)))
+  }
+  official <- function(s) official_entries()
+  # The links point into the sandbox's target folder, which holds a secret and a
+  # library of its own.
+  cases <- list(
+    official = list(entries = official, expect = "installs"),
+    notices_link_out = list(entries = link_out("LICENSE", "secret"), expect = "installs"),
+    library_links_out = list(
+      entries = link_out(library, "lib/libonnxruntime.so.1.30.0"),
+      expect = "It holds no ONNX Runtime library file ('lib/libonnxruntime.so' is a link)."
+    ),
+    lib_folder_links_out = list(
+      entries = official,
+      edit = function(s, top) {
+        unlink(file.path(top, "lib"), recursive = TRUE)
+        file.symlink(file.path(s$target, "lib"), file.path(top, "lib"))
+      },
+      expect = "holds no ONNX Runtime library file."
+    ),
+    no_library = list(
+      entries = function(s) Filter(function(e) !grepl("/lib/libonnxruntime", e$name), official_entries()),
+      expect = "holds no ONNX Runtime library file."
+    ),
+    lib_folder_given = list(
+      entries = official, url = function(top) file.path(top, "lib"),
+      expect = "holds no ONNX Runtime library file."
+    ),
+    library_is_a_pipe = list(
+      entries = official,
+      edit = function(s, top) {
+        unlink(file.path(top, library))
+        skip_if_not(identical(suppressWarnings(system2("mkfifo", file.path(top, library))), 0L), "mkfifo failed")
+      },
+      expect = "It holds no ONNX Runtime library file ('lib/libonnxruntime.so' is a link)."
+    ),
+    another_processor = list(
+      entries = function(s) official_entries(library = fake_library(machine = 40)),
+      expect = "isn't a shared library for this machine"
+    ),
+    another_version = list(
+      entries = function(s) edit_official("VERSION_NUMBER", function(e) tar_entry(e$name, data = "1.25.1\n")),
+      expect = "It names more than one version"
+    )
+  )
+  for (name in names(cases)) {
+    case <- cases[[name]]
+    sandbox <- local_install_sandbox()
+    writeLines("the user's secret", file.path(sandbox$target, "secret"))
+    dir.create(file.path(sandbox$target, "lib"))
+    writeBin(fake_library(), file.path(sandbox$target, library))
+    # Outside the sandbox, whose state is taken by reading its files: a pipe would block.
+    top <- unpack_release(case$entries(sandbox), withr::local_tempdir())
+    if (!is.null(case$edit)) case$edit(sandbox, top)
+    url <- if (is.null(case$url)) top else case$url(top)
+    before <- tree_state(sandbox$root)
+
+    result <- tryCatch(suppressMessages(onnx_install(dir = sandbox$dir, url = url)), error = identity)
+    after <- tree_state(sandbox$root)
+
+    if (identical(case$expect, "installs")) {
+      expect_false(inherits(result, "error"), label = name)
+      added <- after[!after$path %in% before$path, , drop = FALSE]
+      expect_equal(after[after$path %in% before$path, , drop = FALSE], before, ignore_attr = TRUE, label = name)
+      expect_setequal(added$path, c("install/1.30.0", file.path("install/1.30.0", c(
+        "libonnxruntime.so", "libonnxruntime.so.1", "libonnxruntime.so.1.30.0",
+        if (name == "official") "LICENSE", "ThirdPartyNotices.txt", "VERSION_NUMBER"
+      ))))
+      expect_equal(added$md5[added$path == "install/1.30.0/libonnxruntime.so.1.30.0"],
+                   unname(tools::md5sum(file.path(top, library))), label = name)
+      expect_false(unname(tools::md5sum(file.path(sandbox$target, "secret"))) %in% added$md5, label = name)
+    } else {
+      expect_s3_class(result, "quarn_error_install")
+      expect_match(conditionMessage(result), case$expect, fixed = TRUE, label = name)
+      expect_equal(after, before, label = name)
+    }
+  }
+})
+
+test_that("a folder that can't be installed says how to use what it holds", {
+  skip_if_not(runtime_os() == "linux")
+  sandbox <- local_install_sandbox()
+  top <- unpack_release(official_entries(), file.path(sandbox$root, "download"))
+  transform <- function(x) gsub(sandbox$root, "<root>", x, fixed = TRUE)
+  expect_snapshot(error = TRUE, transform = transform, {
+    onnx_install(dir = sandbox$dir, url = file.path(top, "lib"))
+  })
+})
+
 test_that("an archive made by tar in the official layout installs, and onnx_load() finds it", {
   skip_if_not(runtime_os() == "linux")
   runtime <- test_runtime_path("1.30.0")
@@ -534,6 +635,9 @@ test_that("an archive made by tar in the official layout installs, and onnx_load
   expect_equal(Sys.readlink(file.path(installed, "libonnxruntime.so.1")), "libonnxruntime.so.1.30.0")
   expect_equal(unname(tools::md5sum(path)), unname(tools::md5sum(runtime)))
   expect_equal(list.files(dirname(installed), all.files = TRUE, no.. = TRUE), "1.30.0")
+  # The folder the archive was made from installs alike.
+  from_folder <- suppressMessages(onnx_install(dir = withr::local_tempdir(), url = top))
+  expect_equal(unname(tools::md5sum(from_folder)), unname(tools::md5sum(runtime)))
 
   withr::defer(onnx_unload())
   expect_equal(onnx_load(), "1.30.0")

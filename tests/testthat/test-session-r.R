@@ -182,6 +182,65 @@ test_that("bad arguments are reported before the runtime is asked", {
   })
 })
 
+test_that("a file that isn't a whole ONNX model is a model error that says so", {
+  local_runtime()
+  iris <- readBin(quarn_example("iris.onnx"), "raw", file.size(quarn_example("iris.onnx")))
+  write_file <- function(bytes) {
+    path <- onnx_temp_path()
+    writeBin(bytes, path)
+    path
+  }
+  # What a download that failed or stopped part-way leaves.
+  files <- list(
+    empty = model_empty_file(),
+    random_bytes = model_random_bytes(),
+    web_page = write_file(charToRaw("<!DOCTYPE html>\n<html><body>Not Found</body></html>\n")),
+    cut_after_one_byte = write_file(iris[1]),
+    cut_in_half = write_file(iris[seq_len(length(iris) %/% 2)]),
+    cut_one_byte_short = write_file(iris[-length(iris)])
+  )
+  for (name in names(files)) {
+    err <- tryCatch(onnx_session(files[[name]]), error = identity)
+    expect_s3_class(err, "quarn_error_model")
+    expect_false(inherits(err, "quarn_error_runtime"), label = name)
+    # The runtime's reason as it stands, the reader's account below it.
+    headline <- sprintf("The file '%s' is not a valid ONNX model: %s\nx ",
+                        files[[name]], sub("\\s+$", "", err$native_message))
+    expect_true(startsWith(conditionMessage(err), headline), label = name)
+    expect_match(conditionMessage(err), "download or export it again.", fixed = TRUE, label = name)
+  }
+
+  # Wherever a download stops, the file is refused as no model, or opens: cut where the
+  # model's optional fields begin, it is a model without them.
+  for (n in seq_len(length(iris) - 1)) {
+    err <- tryCatch(onnx_session(write_file(iris[seq_len(n)])), error = identity)
+    expect_true(!inherits(err, "error") || inherits(err, "quarn_error_model"),
+                label = sprintf("the first %d bytes", n))
+  }
+
+  scrub <- function(x) {
+    x <- gsub(paste0(tempdir(), "/[^/ ']+"), "<tmp>", x)
+    sub("(is not a valid ONNX model): .*", "\\1: <the runtime's reason>", x)
+  }
+  expect_snapshot(onnx_session(files$cut_in_half), error = TRUE, transform = scrub)
+})
+
+test_that("a well-formed model the runtime refuses keeps the runtime's error", {
+  local_runtime()
+  models <- list(
+    unknown_operator = model_unknown_op(),
+    opset_too_new = model_stamped(opset = 99),
+    ir_version_too_new = model_stamped(ir_version = 99)
+  )
+  for (name in names(models)) {
+    err <- tryCatch(onnx_session(models[[name]]), error = identity)
+    expect_s3_class(err, "quarn_error_runtime")
+    expect_equal(conditionMessage(err), sprintf(
+      "ONNX Runtime failed to open the model '%s'.\nx %s", models[[name]], err$native_message
+    ), label = name)
+  }
+})
+
 test_that("a model is opened where its path says, links kept, so its data is found beside it", {
   skip_on_os("windows")
   local_runtime()
