@@ -48,16 +48,33 @@
 #'   interactive) progress appears in interactive sessions once the batches
 #'   have taken a couple of seconds; `TRUE` reports it from the first batch,
 #'   also under `Rscript`. See "Batches".
+#' @param batch_dim The name of the dimension to cut batches along, one of
+#'   the names in `dim_names` of [onnx_inputs()], or `NULL` for the model's
+#'   batch dimension: see "Batches".
 #' @returns A named list with one array per output.
 #'
 #' @section Batches:
-#' With `batch_size`, the inputs whose first dimension the model leaves open
-#' (a batch dimension, `NA` in [onnx_inputs()]) are fed that many rows at a
-#' time, the other inputs whole with every batch, and each output is bound
-#' back together along its first dimension, in order. Memory then stays
-#' bounded by one batch, and Ctrl-C works between batches as well as during
-#' them. A model whose inputs all have a fixed first dimension can't be fed in
-#' batches.
+#' With `batch_size`, the inputs are fed that many rows at a time along their
+#' batch dimension, and each output is put back together along its own, in
+#' order. Ctrl-C works between batches as well as during them.
+#'
+#' When the model names its dimensions (`dim_names` in [onnx_inputs()]), the
+#' batch dimension is the one named `batch_dim`, by default the first open
+#' dimension of the first input that has one (`batch` in `[batch, 512]`).
+#' Each input and output is cut along the dimension of that name wherever it
+#' stands, so a recurrent state `[2, batch, 128]` is cut along its second;
+#' inputs without it are fed whole with every batch. Inputs and outputs whose
+#' first dimension is open and unnamed, and all of them when the model names
+#' no dimension, are cut along their first dimension (inputs with a fixed
+#' first dimension are fed whole); an error during a batch says along which
+#' dimensions the inputs were cut. A model without an open dimension to cut
+#' can't be fed in batches.
+#'
+#' Each batch is taken from the inputs as a copy, used for one run and then
+#' let go, and each output is written into its place in the result, which is
+#' made whole at the first batch. Memory thus rises by the whole result plus
+#' about one batch of inputs and outputs at a time, beyond the inputs given;
+#' a batch let go is freed when R's garbage collector next runs.
 #'
 #' Each batch is one step of progress. With the progressr package installed,
 #' quarn reports it through progressr, and progressr's handlers show it: call
@@ -75,7 +92,7 @@
 #' # A model with one input takes the array itself, or a data frame.
 #' onnx_run(session, iris[1:5, 1:4], outputs = "label")
 onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
-                     progress = getOption("quarn.progress", interactive())) {
+                     progress = getOption("quarn.progress", interactive()), batch_dim = NULL) {
   # The call is made only when an error needs it, as a promise.
   if (!inherits(session, "quarn_session")) check_session(session, call = sys.call())
   if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = sys.call())
@@ -84,7 +101,8 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
   }
   asked <- !missing(progress) || !is.null(getOption("quarn.progress"))
   run_in_batches(session, inputs, outputs, batch_size,
-    progress = progress_after(progress, asked, call = sys.call()), call = sys.call()
+    progress = progress_after(progress, asked, call = sys.call()), batch_dim = batch_dim,
+    call = sys.call()
   )
 }
 
@@ -114,9 +132,9 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
 #'   `quarn_error_input`.
 #' * `"na.pass"`, the default, feeds them.
 #'
-#' The rows are a data frame's rows, or the first dimension of the inputs the
-#' model takes in rows (those whose first dimension it leaves open, as in
-#' "Batches" in [onnx_run()]); a row is missing when any of its values is
+#' The rows are a data frame's rows, or those along the batch dimension of the
+#' inputs that have one, and of the outputs given back (as in "Batches" in
+#' [onnx_run()], `batch_dim` included); a row is missing when any of its values is
 #' `NA` or `NaN`. A function such as [stats::na.omit()] may be given instead
 #' of its name: it is called with a table of one row per row of `newdata` (a
 #' data frame, or a matrix for arrays, with their row names) that holds `NA`
@@ -134,6 +152,8 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
 #'   a function such as [stats::na.omit()]. See "Missing values".
 #' @param progress Whether to report the progress of the batches, as in
 #'   [onnx_run()].
+#' @param batch_dim The name of the dimension that holds the rows, or `NULL`
+#'   for the model's batch dimension, as in [onnx_run()].
 #' @returns The output's array when one output is returned, else a named list
 #'   of arrays.
 #' @importFrom stats predict
@@ -150,7 +170,8 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
 #' predict(session, flowers, outputs = "label", na_action = "na.exclude")
 predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...,
                                   na_action = "na.pass",
-                                  progress = getOption("quarn.progress", interactive())) {
+                                  progress = getOption("quarn.progress", interactive()),
+                                  batch_dim = NULL) {
   # Dispatch has made sure `object` is a session. The call is made only when an error
   # needs it, as a promise.
   if (...length() > 0L) check_dots_empty(..., call = predict_call(sys.call()))
@@ -162,7 +183,7 @@ predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = 
     predict_rows(
       object, newdata, outputs, batch_size, na_action,
       progress = progress_after(progress, asked, call = predict_call(sys.call())),
-      call = predict_call(sys.call())
+      batch_dim = batch_dim, call = predict_call(sys.call())
     )
   }
   if (length(result) == 1L) result[[1L]] else result
@@ -688,14 +709,14 @@ select_outputs <- function(declared, outputs, call = NULL) {
 
 # Rows -------------------------------------------------------------------------------
 
-# The inputs as a named list, which of them are fed in rows (those whose first dimension
-# the model leaves open, such as a batch dimension), and their number of rows. Refused,
-# saying what needs them (`arg`, and `inputs_are` for inputs of different numbers of
-# rows), for a model without such an input.
-input_rows <- function(session, inputs, arg, inputs_are, call = NULL) {
+# The inputs as a named list, the dimension each is fed in rows along (`axes`, 0 for an
+# input fed whole; see batch_axes()), and their number of rows. Refused, saying what
+# needs them (`arg`, and `inputs_are` for inputs of different numbers of rows), for a
+# model without such an input.
+input_rows <- function(session, inputs, arg, inputs_are, batch_dim = NULL, call = NULL) {
   declared <- unclass(session$inputs)
-  open_first <- vapply(declared$shape, function(shape) length(shape) >= 1 && is.na(shape[[1]]), TRUE)
-  if (!any(open_first)) {
+  axes <- batch_axes(session, batch_dim, call = call)
+  if (!any(axes$inputs > 0)) {
     quarn_abort(
       c(
         sprintf("`%s` needs a model with an input whose first dimension is open, such as a batch dimension.", arg),
@@ -707,34 +728,141 @@ input_rows <- function(session, inputs, arg, inputs_are, call = NULL) {
     )
   }
   inputs <- as_input_list(declared, inputs, call = call)
-  in_rows <- names(inputs) %in% declared$name[open_first]
-  rows <- vapply(inputs[in_rows], count_rows, 1)
+  given <- match(names(inputs), declared$name)
+  input_axes <- axes$inputs[given]
+  input_axes[is.na(input_axes)] <- 0L
+  in_rows <- input_axes > 0
+  for (k in which(in_rows)) {
+    # An input of too few dimensions to cut is refused as one run would refuse it.
+    if (length(dim(inputs[[k]])) < input_axes[[k]]) {
+      check_input_shape(inputs[[k]], names(inputs)[[k]], declared$shape[[given[[k]]]], call = call)
+    }
+  }
+  rows <- vapply(which(in_rows), function(k) count_rows(inputs[[k]], input_axes[[k]]), 1)
+  names(rows) <- names(inputs)[in_rows]
   if (length(unique(rows)) > 1) {
     quarn_abort(
       c(
         sprintf("The inputs %s must have the same number of rows.", inputs_are),
-        set_names_x(sprintf("Input `%s` has %s rows.", names(rows), format(rows)))
+        set_names_x(sprintf("Input `%s` has %s rows.", names(rows), format(rows))),
+        i = describe_split(names(rows), input_axes[in_rows], axes$name)
       ),
       class = "quarn_error_input",
       call = call
     )
   }
-  list(inputs = inputs, in_rows = in_rows, n = if (length(rows) == 0) 0 else rows[[1]])
+  list(
+    inputs = inputs, in_rows = in_rows, axes = input_axes, name = axes$name,
+    output_axes = axes$outputs,
+    n = if (length(rows) == 0) 0 else rows[[1]]
+  )
 }
 
-count_rows <- function(x) {
-  if (is.data.frame(x)) nrow(x) else if (is.null(dim(x))) length(x) else dim(x)[[1]]
+# The dimension each input and output is cut along in batches (and for `na_action`).
+# When the model names its batch dimension (`batch_dim`, or by default the name of the
+# first open dimension of the first input that has one), each input and output holding
+# that name is cut along it, wherever it stands: a recurrent state `[2, batch, 128]`
+# along its second. Values without it are cut along their first dimension if the model
+# leaves that open without a name, as when nothing is named; inputs with no such
+# dimension are fed whole (axis 0). Outputs are always put back together along some
+# dimension: without the name, their first.
+batch_axes <- function(session, batch_dim = NULL, call = NULL) {
+  declared <- unclass(session$inputs)
+  returned <- unclass(session$outputs)
+  # Sessions saved before dimensions had names know none.
+  input_names <- declared$dim_names %||% vector("list", length(declared$name))
+  output_names <- returned$dim_names %||% vector("list", length(returned$name))
+  open_named <- function(shape, names) {
+    if (length(names) != length(shape)) names <- rep(NA_character_, length(shape))
+    ifelse(is.na(shape), names, NA_character_)
+  }
+  named <- Map(open_named, declared$shape, input_names)
+  if (is.null(batch_dim)) {
+    first_open <- Find(function(k) anyNA(declared$shape[[k]]), seq_along(declared$name))
+    name <- if (!is.null(first_open)) {
+      shape <- declared$shape[[first_open]]
+      named[[first_open]][[which(is.na(shape))[[1]]]]
+    }
+    if (is.null(name) || is.na(name)) name <- NULL
+  } else {
+    name <- check_batch_dim(batch_dim, unlist(named), call = call)
+  }
+  axis_of <- function(shape, names, whole) {
+    at <- if (!is.null(name)) match(name, names)
+    if (!is.null(at) && !is.na(at)) {
+      return(at)
+    }
+    first_open <- length(shape) >= 1 && is.na(shape[[1]]) &&
+      (length(names) < 1 || is.na(names[[1]]) || is.null(name))
+    if (first_open) 1L else whole
+  }
+  list(
+    name = name,
+    inputs = as.integer(unlist(Map(axis_of, declared$shape, named, 0L))),
+    outputs = stats::setNames(
+      as.integer(unlist(Map(axis_of, returned$shape, output_names, 1L))),
+      returned$name
+    )
+  )
 }
 
-take_rows <- function(x, rows) {
+check_batch_dim <- function(batch_dim, known, call = NULL) {
+  known <- unique(known[!is.na(known)])
+  if (!is.character(batch_dim) || length(batch_dim) != 1 || is.na(batch_dim) ||
+      !batch_dim %in% known) {
+    shown <- if (is.character(batch_dim) && length(batch_dim) == 1) sprintf('"%s"', batch_dim) else describe_type(batch_dim)
+    quarn_abort(
+      c(
+        sprintf("`batch_dim` must name an open dimension of the model's inputs, not %s.", shown),
+        i = if (length(known)) {
+          sprintf("The model's inputs name %s.", format_names(known))
+        } else {
+          "The model's inputs name no dimensions: leave out `batch_dim` to cut them along their first."
+        }
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  batch_dim
+}
+
+# Which dimension of which inputs batches were cut along, for messages.
+describe_split <- function(names, axes, name) {
+  along <- paste(sprintf("dimension %d of `%s`", axes, names), collapse = ", ")
+  if (is.null(name)) {
+    sprintf("Rows were taken along %s; the model names no batch dimension.", along)
+  } else {
+    sprintf("Rows were taken along %s, named `%s`; choose another with `batch_dim`.", along, name)
+  }
+}
+
+count_rows <- function(x, axis = 1L) {
   if (is.data.frame(x)) {
-    return(x[rows, , drop = FALSE])
+    return(if (axis == 1L) nrow(x) else ncol(x))
+  }
+  if (is.null(dim(x))) length(x) else dim(x)[[axis]]
+}
+
+# Rows `rows` of `x` along dimension `axis`.
+take_rows <- function(x, rows, axis = 1L) {
+  if (is.data.frame(x)) {
+    return(if (axis == 1L) x[rows, , drop = FALSE] else x[, rows, drop = FALSE])
   }
   rank <- length(dim(x))
   if (rank <= 1) {
     return(if (rank == 1) array(x[rows], length(rows)) else x[rows])
   }
-  do.call(`[`, c(list(x, rows), rep(list(TRUE), rank - 1), list(drop = FALSE)))
+  index <- rep(list(TRUE), rank)
+  index[[axis]] <- rows
+  do.call(`[`, c(list(x), index, list(drop = FALSE)))
+}
+
+# The dimensions of an array of shape `shape` seen as three: those before `axis`, the
+# axis itself (of `n`), those after. Rows along `axis` are then `[, rows, ]`, in the
+# order of their elements in memory.
+around_axis <- function(shape, axis, n = shape[[axis]]) {
+  c(prod(shape[seq_len(axis - 1L)]), n, prod(shape[-seq_len(axis)]))
 }
 
 # Missing values -----------------------------------------------------------------------
@@ -742,23 +870,31 @@ take_rows <- function(x, rows) {
 # predict() with `na_action`: the rows it keeps fed, and the outputs given back as it
 # says: with an `na.action` attribute (na.omit()), or with rows of NA where rows were
 # left out (na.exclude()).
-predict_rows <- function(session, inputs, outputs, batch_size, na_action, progress, call = NULL) {
+predict_rows <- function(session, inputs, outputs, batch_size, na_action, progress,
+                         batch_dim = NULL, call = NULL) {
   na_action <- check_na_action(na_action, call = call)
   if (!identical(na_action, stats::na.pass)) {
-    rows <- input_rows(session, inputs, "na_action", "whose rows `na_action` looks at", call = call)
+    rows <- input_rows(session, inputs, "na_action", "whose rows `na_action` looks at",
+      batch_dim = batch_dim, call = call
+    )
     chosen <- choose_rows(na_action, rows, call = call)
     inputs <- rows$inputs
     if (!identical(chosen$kept, seq_len(rows$n))) {
-      inputs[rows$in_rows] <- lapply(inputs[rows$in_rows], take_rows, chosen$kept)
+      for (k in which(rows$in_rows)) {
+        inputs[[k]] <- take_rows(inputs[[k]], chosen$kept, rows$axes[[k]])
+      }
     }
   }
   result <- if (is.null(batch_size)) {
     run_inputs(session, inputs, outputs, call = call)
   } else {
-    run_in_batches(session, inputs, outputs, batch_size, progress = progress, call = call)
+    run_in_batches(session, inputs, outputs, batch_size,
+      progress = progress, batch_dim = batch_dim, call = call
+    )
   }
   if (!identical(na_action, stats::na.pass)) {
-    result <- restore_rows(result, chosen$action, chosen$kept, rows$n, call = call)
+    output_axes <- batch_axes(session, batch_dim, call = call)$outputs[names(result)]
+    result <- restore_rows(result, chosen$action, chosen$kept, rows$n, output_axes, call = call)
   }
   result
 }
@@ -792,16 +928,17 @@ check_na_action <- function(na_action, call = NULL) {
 # `na.action` they would.
 choose_rows <- function(na_action, rows, call = NULL) {
   n <- rows$n
-  fed <- rows$inputs[rows$in_rows]
+  fed <- which(rows$in_rows)
   missing <- logical(n)
-  for (x in fed) missing <- missing | has_missing(x, n)
+  for (k in fed) missing <- missing | has_missing(rows$inputs[[k]], n, rows$axes[[k]])
   table <- cbind(row = seq_len(n), missing = ifelse(missing, NA, 0))
-  first <- fed[[1]]
-  if (is.data.frame(first)) {
+  first <- rows$inputs[[fed[[1]]]]
+  axis <- rows$axes[[fed[[1]]]]
+  if (is.data.frame(first) && axis == 1L) {
     table <- as.data.frame(table)
     attr(table, "row.names") <- attr(first, "row.names")
   } else {
-    rownames(table) <- if (is.null(dim(first))) names(first) else dimnames(first)[[1]]
+    rownames(table) <- if (is.null(dim(first))) names(first) else dimnames(first)[[axis]]
   }
 
   chosen <- tryCatch(na_action(table), error = identity)
@@ -834,16 +971,18 @@ choose_rows <- function(na_action, rows, call = NULL) {
   list(kept = as.integer(kept), action = attr(chosen, "na.action"))
 }
 
-# Which of the `n` rows of an input hold a missing value (NA, or NaN in doubles).
-has_missing <- function(x, n) {
-  columns <- if (is.data.frame(x)) unclass(x) else list(x)
-  missing <- logical(n)
-  for (column in columns) {
-    na <- is.na(column)
-    if (length(na) != n) na <- rowSums(matrix(na, nrow = n)) > 0
-    missing <- missing | na
+# Which of the `n` rows (along dimension `axis`) of an input hold a missing value (NA,
+# or NaN in doubles).
+has_missing <- function(x, n, axis = 1L) {
+  if (is.data.frame(x)) {
+    x <- data_frame_values(x) %||% as.matrix(x)
   }
-  missing
+  na <- is.na(x)
+  if (length(na) == n) {
+    return(as.vector(na))
+  }
+  dim(na) <- around_axis(dim(x), axis)
+  apply(na, 2L, any)
 }
 
 format_rows <- function(rows, max = 10) {
@@ -853,7 +992,7 @@ format_rows <- function(rows, max = 10) {
 
 # The outputs of the rows kept, given back as `action` says: rows of NA in place of the
 # rows left out for na.exclude(), else `action` as each output's `na.action` attribute.
-restore_rows <- function(result, action, kept, n, call = NULL) {
+restore_rows <- function(result, action, kept, n, axes = rep(1L, length(result)), call = NULL) {
   if (is.null(action)) {
     return(result)
   }
@@ -862,8 +1001,10 @@ restore_rows <- function(result, action, kept, n, call = NULL) {
       attr(result[[i]], "na.action") <- action
       next
     }
-    piece <- as_row_matrix(result[[i]], length(kept))
-    if (is.null(piece)) {
+    piece <- result[[i]]
+    shape <- dim(piece)
+    axis <- axes[[i]]
+    if (length(shape) < axis || shape[[axis]] != length(kept)) {
       quarn_abort(
         c(
           sprintf("Output `%s` can't have rows of `NA` put in place of the rows left out.", names(result)[[i]]),
@@ -874,35 +1015,25 @@ restore_rows <- function(result, action, kept, n, call = NULL) {
         call = call
       )
     }
-    whole <- matrix(NA, n, ncol(piece))
-    storage.mode(whole) <- typeof(piece)
-    whole[kept, ] <- piece
-    dim(whole) <- c(n, dim(result[[i]])[-1])
+    whole <- array(vector(typeof(piece), 0L)[NA_integer_], around_axis(shape, axis, n))
+    whole[, kept, ] <- piece
+    shape[[axis]] <- n
+    dim(whole) <- shape
     result[[i]] <- whole
   }
   result
 }
 
-# An output of `rows` rows seen as a matrix of one row per input row (an array's other
-# dimensions flattened, which keeps each element in its row); NULL for an output
-# without one row per input row.
-as_row_matrix <- function(x, rows) {
-  shape <- dim(x)
-  if (length(shape) == 0 || shape[[1]] != rows) {
-    return(NULL)
-  }
-  dim(x) <- c(rows, prod(shape[-1]))
-  x
-}
-
 # Batches ----------------------------------------------------------------------------
 
 # One run per `batch_size` rows of the inputs fed in rows, the others whole with every
-# batch; the outputs bound back along their first dimension. `progress` is NULL for
-# none, or the seconds the batches must have taken before progress shows.
-run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL, call = NULL) {
+# batch; the outputs put back together along their batch axes (see batch_axes()).
+# `progress` is NULL for none, or the seconds the batches must have taken before
+# progress shows.
+run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL,
+                           batch_dim = NULL, call = NULL) {
   check_count(batch_size, call = call)
-  rows <- input_rows(session, inputs, "batch_size", "fed in batches", call = call)
+  rows <- input_rows(session, inputs, "batch_size", "fed in batches", batch_dim = batch_dim, call = call)
   inputs <- rows$inputs
   n <- rows$n
   if (n <= batch_size) {
@@ -912,43 +1043,74 @@ run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL
   starts <- seq(1, n, by = batch_size)
   report <- if (!is.null(progress)) batch_progress(length(starts), after = progress)
   if (!is.null(report)) on.exit(report$close())
+  in_rows <- which(rows$in_rows)
   bound <- NULL
   for (k in seq_along(starts)) {
     rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
     slice <- inputs
-    slice[rows$in_rows] <- lapply(inputs[rows$in_rows], take_rows, rows_k)
-    piece <- run_inputs(session, slice, outputs, call = call)
+    for (j in in_rows) slice[[j]] <- take_rows(inputs[[j]], rows_k, rows$axes[[j]])
+    # A failure is raised once it has unwound, saying along which dimensions the
+    # inputs were cut: a model that takes its batch elsewhere fails on the runtime's
+    # shape check.
+    piece <- tryCatch(run_inputs(session, slice, outputs, call = call), quarn_error = identity)
+    if (inherits(piece, "quarn_error")) {
+      piece$message <- format_bullets(c(
+        piece$message,
+        i = describe_split(names(inputs)[in_rows], rows$axes[in_rows], rows$name)
+      ))
+      stop(piece)
+    }
     if (is.null(bound)) {
-      inner <- lapply(piece, function(p) dim(p)[-1])
-      bound <- lapply(piece, new_bound_output, n = n)
+      axes <- rows$output_axes[names(piece)]
+      shapes <- lapply(piece, dim)
+      bound <- lapply(seq_along(piece), function(i) new_bound_output(piece[[i]], axes[[i]], n))
+      names(bound) <- names(piece)
     }
     # Written into place as each batch comes, so the batches' results are never all
     # held alongside the whole. Nothing but `bound` may refer to its elements, or the
-    # assignment copies them.
+    # assignment copies them. `bound[[i]]` is seen as [before, rows, after], so a
+    # batch's rows along any axis are the elements of its piece in their order.
     for (i in seq_along(piece)) {
-      check_batch_output(piece[[i]], inner[[i]], length(rows_k), names(piece)[[i]], call = call)
-      bound[[i]][rows_k, ] <- piece[[i]]
+      check_batch_output(piece[[i]], shapes[[i]], axes[[i]], length(rows_k), names(piece)[[i]], call = call)
+      bound[[i]][, rows_k, ] <- piece[[i]]
     }
+    rm(slice, piece)
     if (!is.null(report)) report$update(k)
   }
-  for (i in seq_along(bound)) dim(bound[[i]]) <- c(n, inner[[i]])
+  for (i in seq_along(bound)) {
+    shape <- shapes[[i]]
+    shape[[axes[[i]]]] <- n
+    dim(bound[[i]]) <- shape
+  }
   bound
 }
 
-# The whole of one output, as a matrix of one row per input row, to be filled batch by
-# batch.
-new_bound_output <- function(piece, n) {
-  columns <- prod(dim(piece)[-1])
-  matrix(vector(typeof(piece), n * columns), n, columns)
+# The whole of one output, as an array [before, n, after] around its batch axis, to be
+# filled batch by batch; NULL for an output too small to have that axis, which the
+# check refuses.
+new_bound_output <- function(piece, axis, n) {
+  shape <- dim(piece)
+  if (length(shape) < axis) {
+    return(NULL)
+  }
+  shape <- around_axis(shape, axis, n)
+  whole <- vector(typeof(piece), prod(shape))
+  dim(whole) <- shape
+  whole
 }
 
-check_batch_output <- function(piece, inner, rows, name, call = NULL) {
+check_batch_output <- function(piece, first, axis, rows, name, call = NULL) {
   shape <- dim(piece)
-  if (length(shape) == 0 || shape[[1]] != rows || !identical(shape[-1], inner)) {
+  same <- length(shape) >= axis && length(shape) == length(first) &&
+    shape[[axis]] == rows && identical(shape[-axis], first[-axis])
+  if (!same) {
     quarn_abort(
       c(
         sprintf("Output `%s` can't be put together from batches.", name),
-        x = "It doesn't have one row per input row, of the same shape in every batch.",
+        x = sprintf(
+          "It doesn't have one row per input row along dimension %d, of the same shape in every batch.",
+          axis
+        ),
         i = "Leave out `batch_size`, or choose other outputs with `outputs`."
       ),
       class = "quarn_error_output",

@@ -9,7 +9,8 @@ onnx_run(
   inputs,
   outputs = NULL,
   batch_size = NULL,
-  progress = getOption("quarn.progress", interactive())
+  progress = getOption("quarn.progress", interactive()),
+  batch_dim = NULL
 )
 }
 \arguments{
@@ -30,6 +31,10 @@ feed per run: see "Batches".}
 interactive) progress appears in interactive sessions once the batches
 have taken a couple of seconds; \code{TRUE} reports it from the first batch,
 also under \code{Rscript}. See "Batches".}
+
+\item{batch_dim}{The name of the dimension to cut batches along, one of
+the names in \code{dim_names} of \code{\link[=onnx_inputs]{onnx_inputs()}}, or \code{NULL} for the model's
+batch dimension: see "Batches".}
 }
 \value{
 A named list with one array per output.
@@ -73,13 +78,27 @@ returned; leave them out with \code{outputs}.
 }
 \section{Batches}{
 
-With \code{batch_size}, the inputs whose first dimension the model leaves open
-(a batch dimension, \code{NA} in \code{\link[=onnx_inputs]{onnx_inputs()}}) are fed that many rows at a
-time, the other inputs whole with every batch, and each output is bound
-back together along its first dimension, in order. Memory then stays
-bounded by one batch, and Ctrl-C works between batches as well as during
-them. A model whose inputs all have a fixed first dimension can't be fed in
-batches.
+With \code{batch_size}, the inputs are fed that many rows at a time along their
+batch dimension, and each output is put back together along its own, in
+order. Ctrl-C works between batches as well as during them.
+
+When the model names its dimensions (\code{dim_names} in \code{\link[=onnx_inputs]{onnx_inputs()}}), the
+batch dimension is the one named \code{batch_dim}, by default the first open
+dimension of the first input that has one (\code{batch} in \verb{[batch, 512]}).
+Each input and output is cut along the dimension of that name wherever it
+stands, so a recurrent state \verb{[2, batch, 128]} is cut along its second;
+inputs without it are fed whole with every batch. Inputs and outputs whose
+first dimension is open and unnamed, and all of them when the model names
+no dimension, are cut along their first dimension (inputs with a fixed
+first dimension are fed whole); an error during a batch says along which
+dimensions the inputs were cut. A model without an open dimension to cut
+can't be fed in batches.
+
+Each batch is taken from the inputs as a copy, used for one run and then
+let go, and each output is written into its place in the result, which is
+made whole at the first batch. Memory thus rises by the whole result plus
+about one batch of inputs and outputs at a time, beyond the inputs given;
+a batch let go is freed when R's garbage collector next runs.
 
 Each batch is one step of progress. With the progressr package installed,
 quarn reports it through progressr, and progressr's handlers show it: call

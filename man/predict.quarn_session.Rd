@@ -11,7 +11,8 @@
   batch_size = NULL,
   ...,
   na_action = "na.pass",
-  progress = getOption("quarn.progress", interactive())
+  progress = getOption("quarn.progress", interactive()),
+  batch_dim = NULL
 )
 }
 \arguments{
@@ -33,6 +34,9 @@ a function such as \code{\link[stats:na.fail]{stats::na.omit()}}. See "Missing v
 
 \item{progress}{Whether to report the progress of the batches, as in
 \code{\link[=onnx_run]{onnx_run()}}.}
+
+\item{batch_dim}{The name of the dimension that holds the rows, or \code{NULL}
+for the model's batch dimension, as in \code{\link[=onnx_run]{onnx_run()}}.}
 }
 \value{
 The output's array when one output is returned, else a named list
@@ -66,9 +70,9 @@ their place in every output, so that the outputs line up with
 \item \code{"na.pass"}, the default, feeds them.
 }
 
-The rows are a data frame's rows, or the first dimension of the inputs the
-model takes in rows (those whose first dimension it leaves open, as in
-"Batches" in \code{\link[=onnx_run]{onnx_run()}}); a row is missing when any of its values is
+The rows are a data frame's rows, or those along the batch dimension of the
+inputs that have one, and of the outputs given back (as in "Batches" in
+\code{\link[=onnx_run]{onnx_run()}}, \code{batch_dim} included); a row is missing when any of its values is
 \code{NA} or \code{NaN}. A function such as \code{\link[stats:na.fail]{stats::na.omit()}} may be given instead
 of its name: it is called with a table of one row per row of \code{newdata} (a
 data frame, or a matrix for arrays, with their row names) that holds \code{NA}

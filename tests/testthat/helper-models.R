@@ -299,3 +299,39 @@ model_slow_loop <- function(path = onnx_temp_path()) {
   )
   save_model(graph, path)
 }
+
+# A streaming model in the shape of a voice-activity detector: `input [batch, 3]`,
+# `state [2, batch, 4]` with its batch axis second, and `scale`, a scalar. Its outputs
+# hold the batch axis first (`output`), second (`state_out`), last (`input_t`), and
+# first without a name (`score`, which mixes the two inputs row by row, so inputs cut
+# along different rows fail). With `named = FALSE` no dimension has a name.
+model_streaming <- function(named = TRUE, path = onnx_temp_path()) {
+  batch <- if (named) "batch" else NA
+  # A maximum, not a mean: exact whatever order the kernel takes the values in.
+  max_over <- function(input, output, axes) {
+    onnx_node("ReduceMax", input, output, list(onnx_attr_ints("axes", axes), onnx_attr_int("keepdims", 0)))
+  }
+  graph <- onnx_graph(
+    list(
+      onnx_node("Mul", c("input", "scale"), "output"),
+      onnx_node("Identity", "state", "state_out"),
+      onnx_node("Transpose", "input", "input_t", list(onnx_attr_ints("perm", c(1, 0)))),
+      max_over("input", "input_max", 1),
+      max_over("state", "state_max", c(0, 2)),
+      onnx_node("Add", c("input_max", "state_max"), "score")
+    ),
+    list(
+      tensor_value("input", "float", list(batch, 3L)),
+      tensor_value("state", "float", list(2L, batch, 4L)),
+      tensor_value("scale", "float", list())
+    ),
+    list(
+      tensor_value("output", "float", list(batch, 3L)),
+      tensor_value("state_out", "float", list(2L, batch, 4L)),
+      tensor_value("input_t", "float", list(3L, batch)),
+      tensor_value("score", "float", list(NA))
+    ),
+    name = "streaming"
+  )
+  save_model(graph, path)
+}

@@ -91,3 +91,83 @@ test_that("without progressr, a text bar shows the batches", {
   # By default the bar waits a couple of seconds: quick batches show nothing.
   expect_identical(show(after = 2), character())
 })
+
+# Inputs with their batch axis elsewhere than first --------------------------------------
+
+streaming_inputs <- function(n) {
+  list(
+    input = matrix(as.double(seq_len(n * 3)), n, 3),
+    state = array(as.double(seq_len(2 * n * 4)) / 7, c(2, n, 4)),
+    scale = 2
+  )
+}
+
+test_that("each input is cut, and each output put back, along its own batch axis", {
+  local_runtime()
+  session <- onnx_session(model_streaming(), threads = 1)
+  inputs <- streaming_inputs(5)
+  whole <- onnx_run(session, inputs)
+  expect_identical(lapply(whole, dim), list(output = c(5L, 3L), state_out = c(2L, 5L, 4L), input_t = c(3L, 5L), score = 5L))
+  for (batch_size in c(1, 2, 4)) {
+    expect_identical(onnx_run(session, inputs, batch_size = batch_size), whole)
+    expect_identical(onnx_run(session, inputs, batch_size = batch_size, batch_dim = "batch"), whole)
+    expect_identical(predict(session, inputs, outputs = "state_out", batch_size = batch_size), whole$state_out)
+  }
+})
+
+test_that("rows with missing values are found and left out along the batch axis", {
+  local_runtime()
+  session <- onnx_session(model_streaming(), threads = 1)
+  inputs <- streaming_inputs(5)
+  inputs$state[2, 4, 3] <- NA
+  inputs$input[2, 1] <- NaN
+  kept <- c(1L, 3L, 5L)
+  expected <- onnx_run(session, list(input = inputs$input[kept, ], state = inputs$state[, kept, ], scale = 2))
+
+  omitted <- predict(session, inputs, na_action = "na.omit", batch_size = 2)
+  expect_identical(lapply(omitted, function(x) `attr<-`(x, "na.action", NULL)), expected)
+  expect_equal(as.vector(attr(omitted$state_out, "na.action")), c(2, 4))
+
+  excluded <- predict(session, inputs, na_action = "na.exclude")
+  expect_identical(excluded$state_out[, kept, ], expected$state_out)
+  expect_true(all(is.na(excluded$state_out[, c(2, 4), ])))
+  expect_identical(excluded$input_t[, kept], expected$input_t)
+  expect_true(all(is.na(excluded$input_t[, c(2, 4)])))
+  expect_identical(excluded$score[kept], expected$score)
+})
+
+test_that("without dimension names inputs are cut along their first, and errors say so", {
+  local_runtime()
+  session <- onnx_session(model_streaming(named = FALSE), threads = 1)
+  inputs <- streaming_inputs(5)
+  # `state`'s first dimension is fixed: it is fed whole, and the runtime can't add a
+  # maximum per row of `input` to one per row of `state`.
+  error <- expect_error(onnx_run(session, inputs, batch_size = 2), class = "quarn_error_runtime")
+  expect_match(
+    conditionMessage(error),
+    "i Rows were taken along dimension 1 of `input`; the model names no batch dimension.",
+    fixed = TRUE
+  )
+  # One run needs no cutting.
+  expect_identical(onnx_run(session, inputs, batch_size = 5), onnx_run(session, inputs))
+})
+
+test_that("batch_dim must name a dimension of the inputs", {
+  local_runtime()
+  streaming <- onnx_session(model_streaming(), threads = 1)
+  unnamed <- onnx_session(model_streaming(named = FALSE), threads = 1)
+  inputs <- streaming_inputs(4)
+  expect_snapshot(error = TRUE, {
+    onnx_run(streaming, inputs, batch_size = 2, batch_dim = "time")
+    predict(streaming, inputs, batch_size = 2, batch_dim = 2)
+    onnx_run(unnamed, inputs, batch_size = 2, batch_dim = "batch")
+  })
+  # An input cut along an axis it doesn't have.
+  short <- inputs
+  short$state <- matrix(1, 2, 4)
+  expect_error(onnx_run(streaming, short, batch_size = 2), class = "quarn_error_input")
+  # The state's rows are counted along its batch axis.
+  long <- inputs
+  long$state <- array(0, c(2, 6, 4))
+  expect_snapshot(error = TRUE, onnx_run(streaming, long, batch_size = 2))
+})
