@@ -72,9 +72,11 @@
 #'
 #' Each batch is taken from the inputs as a copy, used for one run and then
 #' let go, and each output is written into its place in the result, which is
-#' made whole at the first batch. Memory thus rises by the whole result plus
-#' about one batch of inputs and outputs at a time, beyond the inputs given;
-#' a batch let go is freed when R's garbage collector next runs.
+#' made whole at the first batch. Batches of a megabyte or more are freed as
+#' soon as they are used (by a quick collection of R's youngest objects), so
+#' memory rises by the whole result plus about one batch of inputs and
+#' outputs, beyond the inputs given; smaller batches are freed when R's
+#' garbage collector next runs.
 #'
 #' Each batch is one step of progress. With the progressr package installed,
 #' quarn reports it through progressr, and progressr's handlers show it: call
@@ -1061,6 +1063,12 @@ run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL
       stop(piece)
     }
     if (is.null(bound)) {
+      # Batches of a megabyte or more are collected as soon as they are used, by a
+      # collection of the young generation (about a millisecond): the next batch's
+      # memory then reuses theirs rather than growing the heap and faulting in new
+      # pages, which made batches of 1 MB to 20 MB 1.7 to 4 times slower to take.
+      batch_bytes <- 8 * (sum(lengths(slice[in_rows])) + sum(lengths(piece)))
+      collect <- batch_bytes >= 2^20
       axes <- rows$output_axes[names(piece)]
       shapes <- lapply(piece, dim)
       bound <- lapply(seq_along(piece), function(i) new_bound_output(piece[[i]], axes[[i]], n))
@@ -1075,6 +1083,7 @@ run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL
       bound[[i]][, rows_k, ] <- piece[[i]]
     }
     rm(slice, piece)
+    if (collect) invisible(gc(full = FALSE))
     if (!is.null(report)) report$update(k)
   }
   for (i in seq_along(bound)) {

@@ -96,9 +96,11 @@ can't be fed in batches.
 
 Each batch is taken from the inputs as a copy, used for one run and then
 let go, and each output is written into its place in the result, which is
-made whole at the first batch. Memory thus rises by the whole result plus
-about one batch of inputs and outputs at a time, beyond the inputs given;
-a batch let go is freed when R's garbage collector next runs.
+made whole at the first batch. Batches of a megabyte or more are freed as
+soon as they are used (by a quick collection of R's youngest objects), so
+memory rises by the whole result plus about one batch of inputs and
+outputs, beyond the inputs given; smaller batches are freed when R's
+garbage collector next runs.
 
 Each batch is one step of progress. With the progressr package installed,
 quarn reports it through progressr, and progressr's handlers show it: call
