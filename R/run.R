@@ -263,10 +263,12 @@ run_planned <- function(session, inputs, outputs, call) {
 
 # Whatever the full checks can explain or avoid: what the native layer says of the
 # inputs and the session, and the runtime's own refusal of a shape. Anything else is a
-# failure of the model itself, which a second run would only repeat.
+# failure of the model itself, which a second run would only repeat, or a run the user
+# stopped.
 is_not_model_failure <- function(error, session) {
   text <- conditionMessage(error)
-  !native_error_class(text) %in% c("quarn_error_runtime", "quarn_error_output") ||
+  model_failures <- c("quarn_error_runtime", "quarn_error_output", "quarn_error_interrupted")
+  !native_error_class(text) %in% model_failures ||
     grepl("^(Invalid rank for input|Got invalid dimensions for input)", text)
 }
 

@@ -28,6 +28,10 @@ with \code{\link[=onnx_session]{onnx_session()}}.
 returned.
 \item \code{quarn_error_runtime}: ONNX Runtime reported a failure. The message is
 the runtime's own.
+\item \code{quarn_error_interrupted}: Ctrl-C stopped a run or the opening of a model
+at a moment R couldn't take the interrupt (interrupts held off, or another
+program's handler had SIGINT). When R can take it, R's own \code{interrupt}
+condition is signalled instead.
 \item \code{quarn_error_install}: a runtime can't be downloaded or installed.
 }
 

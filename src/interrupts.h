@@ -45,8 +45,9 @@ SEXP passing_interrupts(Body&& body) {
   } catch (const interrupted&) {
   }
   pass_interrupt_to_r();
-  // Reached only while R holds interrupts off.
-  cpp11::stop("The call was interrupted.");
+  // Reached only when R can't take the interrupt now: it holds interrupts off, or a
+  // handler other than R's had SIGINT and kept the interrupt to itself.
+  cpp11::stop("The call was stopped by Ctrl-C.");
 }
 
 }  // namespace quarn

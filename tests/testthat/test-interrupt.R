@@ -30,8 +30,10 @@ start_quarn_process <- function(code, stack_kb = NULL) {
 # A small library, built once, for code in a child process to look at SIGINT's
 # disposition and to stand in for another library that takes SIGINT:
 # install_counting_handler() puts a handler in front of the current one that counts
-# the interrupts it sees and calls the one it found; restore_handler() puts that one
-# back. Returns the lines that load it in the child.
+# the interrupts it sees and calls the one it found; install_owning_handler() one that
+# only counts them; restore_handler() puts the one found back. It also evaluates an
+# expression with R's interrupts held off, as R does for some of its own work.
+# Returns the lines that load it in the child.
 sigint_probe <- local({
   built <- NULL
   function() {
@@ -44,20 +46,32 @@ sigint_probe <- local({
         "#include <stdio.h>",
         "#include <string.h>",
         "#include <Rinternals.h>",
+        "extern Rboolean R_interrupts_suspended;",
         "static struct sigaction found;",
         "static volatile sig_atomic_t seen = 0;",
+        "static int chain = 1;",
         "static void counting_handler(int signal) {",
         "  seen++;",
-        "  if (found.sa_handler != SIG_DFL && found.sa_handler != SIG_IGN) found.sa_handler(signal);",
+        "  if (chain && found.sa_handler != SIG_DFL && found.sa_handler != SIG_IGN)",
+        "    found.sa_handler(signal);",
         "}",
-        "SEXP install_counting_handler(void) {",
+        "static void put_in_front(int chaining) {",
         "  struct sigaction ours;",
+        "  chain = chaining;",
         "  memset(&ours, 0, sizeof ours);",
         "  ours.sa_handler = counting_handler;",
         "  sigemptyset(&ours.sa_mask);",
         "  ours.sa_flags = SA_RESTART;",
         "  sigaction(SIGINT, &ours, &found);",
-        "  return R_NilValue;",
+        "}",
+        "SEXP install_counting_handler(void) { put_in_front(1); return R_NilValue; }",
+        "SEXP install_owning_handler(void) { put_in_front(0); return R_NilValue; }",
+        "SEXP eval_with_interrupts_suspended(SEXP expr, SEXP env) {",
+        "  Rboolean old = R_interrupts_suspended;",
+        "  R_interrupts_suspended = TRUE;",
+        "  SEXP value = R_tryEvalSilent(expr, env, NULL);",
+        "  R_interrupts_suspended = old;",
+        "  return value;",
         "}",
         "SEXP restore_handler(void) {",
         "  sigaction(SIGINT, &found, NULL);",
@@ -83,7 +97,7 @@ sigint_probe <- local({
     }
     c(
       sprintf("dyn.load(%s)", deparse(built)),
-      "probe <- function(name) invisible(.Call(name, PACKAGE = 'sigint_probe'))",
+      "probe <- function(name, ...) invisible(.Call(name, ..., PACKAGE = 'sigint_probe'))",
       "interrupt_self <- function() tryCatch({",
       "  tools::pskill(Sys.getpid(), tools::SIGINT)",
       "  Sys.sleep(5)",
@@ -252,6 +266,47 @@ test_that("a handler installed after a run sees Ctrl-C, and R after it", {
   process$interrupt()
   expect_identical(trimws(read_line_within(process, 10)), "run interrupted 2")
   expect_identical(trimws(read_line_within(process, 30)), "R interrupted")
+  process$wait(10000)
+  expect_identical(process$get_exit_status(), 0L)
+})
+
+test_that("a run stopped while R can't take the interrupt is a quarn_error_interrupted", {
+  skip_on_os("windows")
+  skip_if_not_installed("processx")
+  local_runtime()
+  # Held off, R takes the interrupt once interrupts are allowed again; a handler that
+  # keeps interrupts to itself never passes it on.
+  process <- start_quarn_process(c(
+    sigint_probe(),
+    "session <- onnx_session(model_slow_loop(), threads = 1)",
+    "long_run <- quote(tryCatch(onnx_run(session, list(n = 1e12, x = 1)), error = identity))",
+    "headline <- function(e) strsplit(conditionMessage(e), '\\n')[[1]][1]",
+    "cat('running\\n')",
+    "later <- tryCatch({",
+    "  error <- probe('eval_with_interrupts_suspended', long_run, globalenv())",
+    "  Sys.sleep(5)",
+    "  'and no interrupt'",
+    "}, interrupt = function(e) 'then R interrupted')",
+    "cat(class(error)[1], later, '\\n')",
+    "cat(headline(error), '\\n')",
+    "probe('install_owning_handler')",
+    "cat('running\\n')",
+    "error <- eval(long_run)",
+    "cat(class(error)[1], probe('interrupts_seen'), '\\n')",
+    "cat(headline(error), '\\n')"
+  ))
+  for (seen in c("then R interrupted", "1")) {
+    expect_identical(read_line_within(process, 60), "running")
+    Sys.sleep(1)
+    process$interrupt()
+    expect_identical(
+      trimws(read_line_within(process, 10)), paste("quarn_error_interrupted", seen)
+    )
+    expect_identical(
+      trimws(read_line_within(process, 10)),
+      "Ctrl-C stopped ONNX Runtime before it could run the model."
+    )
+  }
   process$wait(10000)
   expect_identical(process$get_exit_status(), 0L)
 })
