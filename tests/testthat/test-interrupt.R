@@ -2,8 +2,10 @@
 
 # Starts `code` in a new R process with quarn attached, the test runtime loaded and
 # the helpers' models at hand; its output is read line by line. `stack_kb` limits the
-# process's C stack.
+# process's C stack. Skips the test where signals can't be sent this way.
 start_quarn_process <- function(code, stack_kb = NULL) {
+  skip_on_os("windows")
+  skip_if_not_installed("processx")
   script <- tempfile(fileext = ".R")
   writeLines(c(
     sprintf(".libPaths(%s)", paste(deparse(.libPaths()), collapse = "")),
@@ -120,9 +122,6 @@ read_line_within <- function(process, timeout) {
 }
 
 test_that("Ctrl-C stops a long run within a second and the session runs again", {
-  skip_on_os("windows")
-  skip_if_not_installed("processx")
-  local_runtime()
   process <- start_quarn_process(c(
     "session <- onnx_session(model_slow_loop(), threads = 1)",
     "cat('running\\n')",
@@ -147,9 +146,6 @@ test_that("Ctrl-C stops a long run within a second and the session runs again", 
 })
 
 test_that("an interrupt that ends a script leaves no result and no crash", {
-  skip_on_os("windows")
-  skip_if_not_installed("processx")
-  local_runtime()
   process <- start_quarn_process(c(
     "session <- onnx_session(model_slow_loop(), threads = 2)",
     "cat('running\\n')",
@@ -169,9 +165,6 @@ test_that("an interrupt that ends a script leaves no result and no crash", {
 })
 
 test_that("interrupts between runs are R's, and the runs after them still stop", {
-  skip_on_os("windows")
-  skip_if_not_installed("processx")
-  local_runtime()
   # The busy loop is interpreted R, which sees the interrupt through its own handler;
   # the run after it must find that handler back in place and step in front of it.
   # Sys.sleep() puts the handler it finds back with signal(), losing its flags.
@@ -199,9 +192,6 @@ test_that("interrupts between runs are R's, and the runs after them still stop",
 })
 
 test_that("every call leaves SIGINT to what handled it before", {
-  skip_on_os("windows")
-  skip_if_not_installed("processx")
-  local_runtime()
   refused <- tempfile(fileext = ".onnx")
   writeBin(as.raw(1:64), refused)
   withr::defer(unlink(refused))
@@ -233,9 +223,6 @@ test_that("every call leaves SIGINT to what handled it before", {
 })
 
 test_that("a handler installed after a run sees Ctrl-C, and R after it", {
-  skip_on_os("windows")
-  skip_if_not_installed("processx")
-  local_runtime()
   # A library puts its handler in front of R's after quarn's first run, and calls R's
   # from it; later one restores R's and is unloaded. Sys.sleep() leaves time for
   # anything that looks at SIGINT again after a while.
@@ -271,9 +258,6 @@ test_that("a handler installed after a run sees Ctrl-C, and R after it", {
 })
 
 test_that("a run stopped while R can't take the interrupt is a quarn_error_interrupted", {
-  skip_on_os("windows")
-  skip_if_not_installed("processx")
-  local_runtime()
   # Held off, R takes the interrupt once interrupts are allowed again; a handler that
   # keeps interrupts to itself never passes it on.
   process <- start_quarn_process(c(
@@ -338,9 +322,6 @@ model_nested_functions <- function(depth, path = onnx_temp_path()) {
 }
 
 test_that("a call after R jumped over a guard gives SIGINT back to R", {
-  skip_on_os("windows")
-  skip_if_not_installed("processx")
-  local_runtime()
   nested <- model_nested_functions(1000)
   # With a 1 MB stack, making this session overflows the C stack inside the runtime:
   # R recovers at its top level, jumping over every native frame. When the overflow
