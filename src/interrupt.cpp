@@ -15,7 +15,6 @@
 #include <csignal>
 
 #include "interrupts.h"
-#include "logging.h"
 
 #ifdef _WIN32
 #include <windows.h>
