@@ -51,6 +51,10 @@
 #'   doing. It usually means the model and the data disagree in a way the
 #'   model's declared inputs don't show, or the model needs something the
 #'   runtime lacks (an operator, an execution provider).
+#' * `quarn_error_interrupted`: Ctrl-C stopped a run or the opening of a model
+#'   at a moment R couldn't take the interrupt (interrupts held off, or another
+#'   program's handler had SIGINT). Nothing was returned; run the call again.
+#'   When R can take it, R's own `interrupt` condition is signalled instead.
 #' * `quarn_error_argument`: an argument or an option has the wrong type or
 #'   value, or a session has been tampered with. The message says what is
 #'   expected.
@@ -250,6 +254,10 @@ native_error <- function(error, call, session = NULL, doing = NULL, log = list()
       if (is.null(doing)) "ONNX Runtime reported a failure." else sprintf("ONNX Runtime failed to %s.", doing),
       x = text
     ),
+    quarn_error_interrupted = c(
+      if (is.null(doing)) text else sprintf("Ctrl-C stopped ONNX Runtime before it could %s.", doing),
+      i = "R couldn't act on the interrupt at once, so it comes as this error. Nothing was returned."
+    ),
     text
   )
   if (identical(class, "quarn_error_restored")) class <- "quarn_error_session_closed"
@@ -270,7 +278,8 @@ native_error_classes <- c(
   "^NA values are not supported|^Input (has|shape|must be|'.*' holds)" = "quarn_error_input",
   "^Unsupported input tensor type" = "quarn_error_input",
   "^Output has a dimension|^Unsupported output tensor type" = "quarn_error_output",
-  "^Failed to read model file|^Model references external data" = "quarn_error_model"
+  "^Failed to read model file|^Model references external data" = "quarn_error_model",
+  "^The call was stopped by Ctrl-C\\.$" = "quarn_error_interrupted"
 )
 
 native_error_class <- function(text) {

@@ -64,6 +64,10 @@ running a model; the message is the runtime's own, after what quarn was
 doing. It usually means the model and the data disagree in a way the
 model's declared inputs don't show, or the model needs something the
 runtime lacks (an operator, an execution provider).
+\item \code{quarn_error_interrupted}: Ctrl-C stopped a run or the opening of a model
+at a moment R couldn't take the interrupt (interrupts held off, or another
+program's handler had SIGINT). Nothing was returned; run the call again.
+When R can take it, R's own \code{interrupt} condition is signalled instead.
 \item \code{quarn_error_argument}: an argument or an option has the wrong type or
 value, or a session has been tampered with. The message says what is
 expected.

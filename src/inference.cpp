@@ -18,9 +18,9 @@
 #include "handles.h"
 #include "inference.h"
 #include "interrupts.h"
-#include "logging.h"
 #include "reorder.h"
 #include "runtime.h"
+#include "runtime_calls.h"
 
 namespace quarn {
 
@@ -562,9 +562,7 @@ SEXP run_session(SEXP session, SEXP inputs, SEXP shapes, SEXP input_names,
   quarn::check_storage_type(input_types, INTSXP);
   quarn::check_storage_type(output_names, STRSXP);
   onnx_check_api();
-  return quarn::passing_interrupts([&] {
-    return quarn::relaying_runtime_logs([&] {
-      return run_session(session, inputs, shapes, input_names, input_types, output_names);
-    });
+  return quarn::calling_runtime([&] {
+    return run_session(session, inputs, shapes, input_names, input_types, output_names);
   });
 }

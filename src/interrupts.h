@@ -1,10 +1,6 @@
 // Ctrl-C during runtime calls (interrupt.cpp).
 #pragma once
 
-#ifndef _WIN32
-#include <signal.h>
-#endif
-
 #include "cpp11/protect.hpp"
 #include "cpp11/sexp.hpp"
 #include "ort.h"
@@ -14,9 +10,14 @@ namespace quarn {
 // Thrown when a runtime call ended because of an interrupt; never reaches R.
 struct interrupted {};
 
-// While alive, Ctrl-C stops the runtime call it guards rather than waiting for it to
-// end: it sets the terminate flag of `run` or the cancellation flag of `load`, and
-// nothing else. Once the guard is gone, interrupts are R's again. R's main thread only.
+// Lives exactly as long as one runtime call, on R's main thread. While alive, Ctrl-C
+// stops that call rather than waiting for it to end: SIGINT's handler is ours, and all
+// it does is set the terminate flag of `run` or the cancellation flag of `load`, and
+// note that an interrupt came. The destructor puts back the disposition the
+// constructor found, and hands an interrupt that came to it by raising SIGINT again.
+// Guards don't nest: one found alive by the constructor is one R jumped over (a C
+// stack overflow inside the runtime, recovered at R's top level), and what it replaced
+// is put back first.
 class interrupt_guard {
  public:
   explicit interrupt_guard(OrtRunOptions* run, OrtSessionOptions* load = nullptr);
@@ -27,21 +28,12 @@ class interrupt_guard {
   bool interrupted() const;
 
  private:
-  OrtRunOptions* previous_run_ = nullptr;
-  OrtSessionOptions* previous_load_ = nullptr;
-  bool previous_came_ = false;
-#ifdef _WIN32
   bool installed_ = false;
-#else
-  // In front of a handler that ours can't stand in front of for good: put back at the
-  // end.
-  bool restore_ = false;
-  struct sigaction replaced_ = {};
-#endif
 };
 
-// Hands the interrupt to R, which jumps to its top level or to the user's handler from
-// here. Call it only once every native object of the call has been released.
+// Lets R act on the interrupt a guard handed on: it jumps to its top level or to the
+// user's interrupt handler from here. Call it only once every native object of the
+// call has been released. Returns when R can't take it now.
 void pass_interrupt_to_r();
 
 // Runs `body`, and turns an interrupted runtime call into R's interrupt once body's
@@ -53,8 +45,9 @@ SEXP passing_interrupts(Body&& body) {
   } catch (const interrupted&) {
   }
   pass_interrupt_to_r();
-  // Reached only while R holds interrupts off.
-  cpp11::stop("The call was interrupted.");
+  // Reached only when R can't take the interrupt now: it holds interrupts off, or a
+  // handler other than R's had SIGINT and kept the interrupt to itself.
+  cpp11::stop("The call was stopped by Ctrl-C.");
 }
 
 }  // namespace quarn

@@ -10,6 +10,7 @@
 #include "handles.h"
 #include "logging.h"
 #include "runtime.h"
+#include "text.h"
 
 namespace {
 
@@ -37,8 +38,10 @@ cpp11::writable::strings session_names(const Ort::Session& session, direction wh
     Ort::AllocatedStringPtr name = which == direction::inputs
                                        ? session.GetInputNameAllocated(i, allocator)
                                        : session.GetOutputNameAllocated(i, allocator);
-    SEXP element = cpp11::safe[Rf_mkCharLenCE](
-        name.get(), static_cast<int>(std::strlen(name.get())), CE_UTF8);
+    // A model may name its inputs and outputs with any bytes.
+    const std::string valid = quarn::valid_utf8(name.get());
+    SEXP element = cpp11::safe[Rf_mkCharLenCE](valid.data(),
+                                               static_cast<int>(valid.size()), CE_UTF8);
     SET_STRING_ELT(names, static_cast<R_xlen_t>(i), element);
   }
   return names;

@@ -13,6 +13,7 @@
 #include "cpp11/list.hpp"
 #include "cpp11/strings.hpp"
 #include "runtime.h"
+#include "text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -79,7 +80,8 @@ const char* severity_name(OrtLoggingLevel severity) {
   return "unknown";
 }
 
-std::string or_empty(const char* text) { return text ? text : ""; }
+// What the runtime says may quote a model's names, which can be any bytes.
+std::string or_empty(const char* text) { return text ? quarn::valid_utf8(text) : ""; }
 
 // Signals one condition of class quarn_runtime_log through R's message(), so that
 // suppressMessages() and message handlers see it like any other message.

@@ -11,10 +11,10 @@
 #include "external_data.h"
 #include "handles.h"
 #include "interrupts.h"
-#include "logging.h"
 #include "mapped_file.h"
 #include "platform.h"
 #include "runtime.h"
+#include "runtime_calls.h"
 
 namespace {
 
@@ -328,9 +328,7 @@ SEXP create_session(SEXP env, const std::string& model_path, const std::string& 
   onnx_check_api();
   // The runtime's log reaches R once create_session() has returned or thrown, so after
   // every file it mapped is unmapped.
-  return quarn::passing_interrupts([&] {
-    return quarn::relaying_runtime_logs([&] {
-      return create_session(env, model_path, provider, cache_dir, threads, level);
-    });
+  return quarn::calling_runtime([&] {
+    return create_session(env, model_path, provider, cache_dir, threads, level);
   });
 }
