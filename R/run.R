@@ -462,8 +462,9 @@ check_run_inputs <- function(session, inputs, outputs, call = NULL) {
   for (k in order(rows)) {
     row <- rows[[k]]
     name <- declared$name[[row]]
-    check_input_value(inputs[[k]], name, call = call)
+    # The model's type first: a string tensor takes no value quarn could convert.
     check_element_type(name, declared$type[[row]], call = call)
+    check_input_value(inputs[[k]], name, call = call)
     check_input_shape(inputs[[k]], name, declared$shape[[row]], call = call)
   }
   select_outputs(unclass(session$outputs), outputs, call = call)
@@ -582,6 +583,9 @@ check_element_type <- function(name, type, call = NULL) {
     quarn_abort(
       c(
         sprintf("Input `%s` has type %s, which quarn can't feed.", name, type),
+        if (identical(type, "string")) {
+          c(x = "The model takes text there; quarn doesn't feed strings to a model.")
+        },
         i = sprintf("quarn feeds inputs of type %s.", paste(feedable_types, collapse = ", "))
       ),
       class = "quarn_error_input",
@@ -614,11 +618,7 @@ check_input_shape <- function(value, name, declared, call = NULL) {
   }
 
   if (length(shape) != length(declared)) {
-    hint <- if (length(declared) == 2 && length(shape) == 1) {
-      "For a single observation, give `matrix(x, nrow = 1)`."
-    } else {
-      "Set the dimensions with `dim()` or `array()`."
-    }
+    hint <- vector_hint(shape, declared)
     quarn_abort(
       c(
         sprintf(
@@ -644,6 +644,22 @@ check_input_shape <- function(value, name, declared, call = NULL) {
       call = call
     )
   }
+}
+
+# How to give a plain vector the two dimensions an input declares, as far as its shape
+# tells: one value per observation for `[?, 1]`, one observation for `[?, n]` of its
+# length.
+vector_hint <- function(shape, declared) {
+  if (length(declared) == 2 && length(shape) == 1) {
+    columns <- declared[[2]]
+    if (identical(columns, 1L)) {
+      return("For one value per observation, give `matrix(x, ncol = 1)`.")
+    }
+    if (is.na(columns) || columns == shape) {
+      return("For a single observation, give `matrix(x, nrow = 1)`.")
+    }
+  }
+  "Set the dimensions with `dim()` or `array()`."
 }
 
 # Outputs ----------------------------------------------------------------------

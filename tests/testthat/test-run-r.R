@@ -230,8 +230,13 @@ test_that("inputs that don't match the model are refused, naming the input and w
     onnx_run(iris_model, matrix(1, 2, 5))
     onnx_run(iris_model, array(1, c(2, 4, 1)))
     onnx_run(onnx_session(model_identity("uint8")), 1L)
+    onnx_run(onnx_session(model_identity("string")), "a")
     onnx_run(onnx_session(model_sequence("input")), 1)
     onnx_run(list(), 1)
+    # A plain vector for two dimensions: the hint fits the shape the model declares.
+    onnx_run(onnx_session(model_identity("float", shape = list("n", 1L))), c(1, 2, 3))
+    onnx_run(onnx_session(model_identity("float", shape = list("n", 3L))), c(1, 2, 3))
+    onnx_run(onnx_session(model_identity("float", shape = list("n", 2L))), c(1, 2, 3))
   })
 })
 
