@@ -6,8 +6,10 @@
 #
 # R arrays are column-major: the first dimension varies fastest, so the rows of a batch
 # along it are 10,000 elements apart and a batch is gathered one element at a time. With
-# the batch dimension last, a batch is one contiguous block. Medians of 3 alternating
-# rounds, on one processor.
+# the batch dimension last, a batch is one contiguous block. Each round takes the first
+# 2,000 images' batches (QUARN_BENCH_SLICED) by every method; the figures are per batch,
+# medians of 3 alternating rounds, on one processor. The processor time (user + system)
+# is given beside the elapsed time: on a machine that others load, it moves less.
 
 source("bench/helpers.R")
 
@@ -18,14 +20,16 @@ main <- function() {
   per_image <- prod(inner)
   set.seed(24)
   x <- array(stats::runif(n * per_image), c(n, inner))
-  # The same elements with the batch dimension last (R's c(192, 48, 3, n) is a row-major
-  # [n, 3, 48, 192] in memory: what the runtime wants, with no reordering).
-  last <- array(stats::runif(n * per_image), c(rev(inner), n))
+  sliced <- min(n, as.integer(Sys.getenv("QUARN_BENCH_SLICED", "2000")))
+  # Images with the batch dimension last (R's c(192, 48, 3, n) is a row-major
+  # [n, 3, 48, 192] in memory: what the runtime wants, with no reordering). Only as many
+  # as are sliced: a contiguous block's cost doesn't depend on what lies beyond it.
+  last <- array(stats::runif(sliced * per_image), c(rev(inner), sliced))
   take_rows <- quarn:::take_rows
 
   results <- list()
   for (batch in c(100L, 1000L)) {
-    starts <- seq.int(1L, n, by = batch)
+    starts <- seq.int(1L, sliced, by = batch)
     # The linear positions of batch 1's elements in x; batch k's are these plus its
     # first row - 1, since all its rows are contiguous along the first dimension.
     first <- rep(seq_len(batch), times = per_image) + rep((seq_len(per_image) - 1L) * n, each = batch)
@@ -50,22 +54,24 @@ main <- function() {
     for (m in names(methods)[2:4]) stopifnot(identical(methods[[m]](s), reference))
     stopifnot(identical(as.vector(methods[[5]](s)), methods[[6]](s)))
 
-    seconds <- matrix(NA_real_, 3, length(methods), dimnames = list(NULL, names(methods)))
+    seconds <- busy <- matrix(NA_real_, 3, length(methods), dimnames = list(NULL, names(methods)))
     for (round in 1:3) {
       order <- if (round %% 2 == 1) names(methods) else rev(names(methods))
       for (m in order) {
         invisible(gc())
         take <- methods[[m]]
-        seconds[round, m] <- system.time(for (s in starts) piece <- take(s), gcFirst = FALSE)[["elapsed"]]
+        times <- system.time(for (s in starts) piece <- take(s), gcFirst = FALSE)
+        seconds[round, m] <- times[["elapsed"]]
+        busy[round, m] <- times[["user.self"]] + times[["sys.self"]]
         rm(piece)
       }
       message(sprintf("batch %d, round %d: %s", batch, round, paste(sprintf("%.2f", seconds[round, ]), collapse = " ")))
     }
     results[[as.character(batch)]] <- data.frame(
       batch = batch, method = names(methods),
-      seconds_all_batches = apply(seconds, 2, stats::median),
       ms_per_batch = apply(seconds, 2, stats::median) / length(starts) * 1000,
-      mb_per_second = n * per_image * 8 / 1e6 / apply(seconds, 2, stats::median),
+      cpu_ms_per_batch = apply(busy, 2, stats::median) / length(starts) * 1000,
+      cpu_mb_per_second = length(starts) * batch * per_image * 8 / 1e6 / apply(busy, 2, stats::median),
       row.names = NULL
     )
   }

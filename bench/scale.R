@@ -13,7 +13,9 @@
 #            what quarn's model_fingerprint() takes of it.
 #   workers  the 10,000 images scored by two socket workers as ?quarn_parallel shows it
 #            (every worker gets the whole array and takes its rows), and with each worker
-#            sent only its rows, against one process with batch_size = 1000.
+#            sent only its rows, against one process; batch_size = 1000 everywhere (a
+#            worker scoring its 5,000 images in one run, as the example does, held
+#            9.4 GB, and two of them ran this 24 GB machine out of memory).
 #   profile  where quarn's time goes: Rprof over predict(batch_size = 100) and over
 #            onnx_session() on the 88 MB model, and the slicing of the batches alone.
 #
@@ -231,13 +233,13 @@ bench_workers <- function(model, data, rounds, runtime) {
     one = function() predict(session, x, batch_size = 1000),
     whole_array = function() {
       scored <- parallel::parLapply(cluster, chunks, function(rows, model, data) {
-        predict(model, data[rows, , , , drop = FALSE])
+        predict(model, data[rows, , , , drop = FALSE], batch_size = 1000)
       }, model = session, data = x)
       do.call(rbind, scored)[order(unlist(chunks)), ]
     },
     rows_only = function() {
       parts <- lapply(chunks, function(rows) x[rows, , , , drop = FALSE])
-      scored <- parallel::parLapply(cluster, parts, function(part, model) predict(model, part),
+      scored <- parallel::parLapply(cluster, parts, function(part, model) predict(model, part, batch_size = 1000),
                                     model = session)
       do.call(rbind, scored)[order(unlist(chunks)), ]
     }
