@@ -39,3 +39,9 @@ callr_quarn <- function(expr, env = character(), timeout = 0, address_space_kb =
 running_under_valgrind <- function() {
   grepl("vgpreload", Sys.getenv("LD_PRELOAD"), fixed = TRUE)
 }
+
+# tools/check-sanitizers preloads AddressSanitizer, whose shadow memory takes terabytes
+# of address space.
+running_under_asan <- function() {
+  grepl("libasan", Sys.getenv("LD_PRELOAD"), fixed = TRUE)
+}

@@ -702,6 +702,7 @@ test_that("a file written while the session is being created fails the creation"
 test_that("a data file the system can't map is named, with the system's reason and the count", {
   skip_on_os("windows")
   skip_if(running_under_valgrind(), "the child process would run without valgrind")
+  skip_if(running_under_asan(), "AddressSanitizer can't start in a limited address space")
   dir <- withr::local_tempdir()
   model <- scan_model(naming("a.bin", "b.bin", "huge.bin"), files = c(a.bin = 4, b.bin = 4),
                       dir = dir)
