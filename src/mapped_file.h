@@ -65,9 +65,9 @@ std::string canonical_path(const std::string& path);
 // On POSIX systems the view is a plain private mapping: the file's pages are the
 // system's file cache, shared with every other reader and given back by the kernel
 // when it needs the room, so a reader copying the bytes pays for its copy alone. A
-// file cut short by another program while it is mapped makes a read past its new end
-// raise SIGBUS, as any mapping does; the views live only while session creation copies
-// them. On Windows the file stays open without write or delete sharing while it is
+// file cut short by another program while it is mapped ends the process on a read
+// past its new end, as with any mapping; the views live only while session creation
+// copies them. On Windows the file stays open without write or delete sharing while it is
 // mapped, so nobody can change it meanwhile.
 class mapped_file {
  public:

@@ -289,15 +289,15 @@ test_that("a restored session refuses data files that changed since it was made"
                    native = "Model references external data file not found: ")
   )
   for (case in names(cases)) {
-    spec <- cases[[case]]
-    size <- spec$size %||% 4
+    change_case <- cases[[case]]
+    size <- change_case$size %||% 4
     model <- model_external(locations = c("w.bin", "data/v.bin", "w.bin"), size = size)
     saved <- unserialize(serialize(onnx_session(model), NULL))
-    path <- file.path(dirname(model), spec$file)
-    spec$change(path)
+    path <- file.path(dirname(model), change_case$file)
+    change_case$change(path)
     x <- rep(c(1, 2, 3, 4), length.out = size)
     result <- tryCatch(onnx_run(saved, x)$y, error = identity)
-    if (!is.null(spec$changed)) {
+    if (!is.null(change_case$changed)) {
       expect_s3_class(result, "quarn_error_model_changed")
       lines <- strsplit(conditionMessage(result), "\n")[[1]]
       expect_equal(lines[[1]], sprintf(
@@ -305,11 +305,11 @@ test_that("a restored session refuses data files that changed since it was made"
         path
       ), label = case)
       expect_true(startsWith(lines[[2]], sprintf(
-        "x Its %s differ from the file's the session was made from", spec$changed
+        "x Its %s differ from the file's the session was made from", change_case$changed
       )), label = case)
-    } else if (!is.null(spec$native)) {
+    } else if (!is.null(change_case$native)) {
       expect_s3_class(result, "quarn_error_model")
-      expect_equal(conditionMessage(result), paste0(spec$native, path), label = case)
+      expect_equal(conditionMessage(result), paste0(change_case$native, path), label = case)
     } else {
       expect_equal(result, array(x + attr(model, "bias")), label = case)
     }
