@@ -862,18 +862,33 @@ count_rows <- function(x, axis = 1L) {
   if (is.null(dim(x))) length(x) else dim(x)[[axis]]
 }
 
-# Rows `rows` of `x` along dimension `axis`.
+# Rows `rows` of `x` along dimension `axis`, without dimnames. An array is taken as the
+# matrix or three-dimensional array around that axis (see around_axis()): R reshapes a
+# large vector by wrapping it rather than copying it, and takes rows of a matrix in about
+# 80% of the time it takes them of an array of higher rank (bench/batch-slicing.R).
 take_rows <- function(x, rows, axis = 1L) {
   if (is.data.frame(x)) {
     return(if (axis == 1L) x[rows, , drop = FALSE] else x[, rows, drop = FALSE])
   }
-  rank <- length(dim(x))
+  shape <- dim(x)
+  rank <- length(shape)
   if (rank <= 1) {
     return(if (rank == 1) array(x[rows], length(rows)) else x[rows])
   }
-  index <- rep(list(TRUE), rank)
-  index[[axis]] <- rows
-  do.call(`[`, c(list(x), index, list(drop = FALSE)))
+  around <- around_axis(shape, axis)
+  if (around[[1]] == 1) {
+    dim(x) <- around[2:3]
+    part <- x[rows, , drop = FALSE]
+  } else if (around[[3]] == 1) {
+    dim(x) <- around[1:2]
+    part <- x[, rows, drop = FALSE]
+  } else {
+    dim(x) <- around
+    part <- x[, rows, , drop = FALSE]
+  }
+  shape[[axis]] <- length(rows)
+  dim(part) <- shape
+  part
 }
 
 # The dimensions of an array of shape `shape` seen as three: those before `axis`, the

@@ -7,7 +7,8 @@
 # R arrays are column-major: the first dimension varies fastest, so the rows of a batch
 # along it are 10,000 elements apart and a batch is gathered one element at a time. With
 # the batch dimension last, a batch is one contiguous block. Each round takes the first
-# 2,000 images' batches (QUARN_BENCH_SLICED) by every method; the figures are per batch,
+# 2,000 images' batches (QUARN_BENCH_SLICED) by every method, freeing each batch before
+# the next as the batch loop does; the figures are per batch,
 # medians of 3 alternating rounds, on one processor. The processor time (user + system)
 # is given beside the elapsed time: on a machine that others load, it moves less.
 
@@ -35,7 +36,7 @@ main <- function() {
     first <- rep(seq_len(batch), times = per_image) + rep((seq_len(per_image) - 1L) * n, each = batch)
     shape <- c(batch, inner)
     methods <- list(
-      "take_rows(): do.call(`[`, x, rows, TRUE, TRUE, TRUE)" = function(s) take_rows(x, seq.int(s, s + batch - 1L)),
+      "take_rows(): x seen as a matrix [n, 27648], m[i:j, ]" = function(s) take_rows(x, seq.int(s, s + batch - 1L)),
       "x[i:j, , , , drop = FALSE]" = function(s) x[s:(s + batch - 1L), , , , drop = FALSE],
       "x[first + (i - 1)], dim set" = function(s) array(x[first + (s - 1L)], shape),
       "x[first + (i - 1)], dim<- in place" = function(s) {
@@ -60,10 +61,15 @@ main <- function() {
       for (m in order) {
         invisible(gc())
         take <- methods[[m]]
-        times <- system.time(for (s in starts) piece <- take(s), gcFirst = FALSE)
+        # Each batch let go and collected before the next is taken, as the batch loop
+        # does: the next one then reuses its memory where the allocator allows.
+        times <- system.time(for (s in starts) {
+          piece <- take(s)
+          rm(piece)
+          invisible(gc(full = FALSE))
+        }, gcFirst = FALSE)
         seconds[round, m] <- times[["elapsed"]]
         busy[round, m] <- times[["user.self"]] + times[["sys.self"]]
-        rm(piece)
       }
       message(sprintf("batch %d, round %d: %s", batch, round, paste(sprintf("%.2f", seconds[round, ]), collapse = " ")))
     }
