@@ -51,6 +51,9 @@
 #' @param batch_dim The name of the dimension to cut batches along, one of
 #'   the names in `dim_names` of [onnx_inputs()], or `NULL` for the model's
 #'   batch dimension: see "Batches".
+#' @param workers The number of processes to score the batches in: `1` for
+#'   this one, or more for forked copies of it that share the batches out
+#'   (not on Windows). See "Workers".
 #' @returns A named list with one array per output.
 #'
 #' @section Batches:
@@ -84,6 +87,20 @@
 #' `progressr::with_progress()`. That is also how progress from batches run in
 #' futures reaches the main session. Without progressr, a text bar shows it.
 #' `progress = FALSE` (or `options(quarn.progress = FALSE)`) reports nothing.
+#'
+#' @section Workers:
+#' With `workers` above 1, the batches are shared out among that many copies
+#' of this R process, made by forking it (with [parallel::mclapply()]). Each
+#' takes an equal run of consecutive batches, reads their rows from the
+#' inputs it shares with this process (nothing is copied to it), opens its
+#' own copy of the model, and sends back its outputs, which are put together
+#' in order. Without `batch_size`, each worker feeds its rows in one run. An
+#' error in a worker is raised here, once the workers have ended.
+#'
+#' Give the session one thread (`threads = 1` in [onnx_session()]) and use no
+#' more workers than cores: a session uses every core by default, in each
+#' worker. No progress is reported from workers. Windows can't fork: there,
+#' and across machines, score in a socket cluster as [quarn_parallel] shows.
 #' @seealso [predict.quarn_session()] for a single output without the list.
 #' @export
 #' @examplesIf quarn::onnx_runtime_available()
@@ -94,17 +111,22 @@
 #' # A model with one input takes the array itself, or a data frame.
 #' onnx_run(session, iris[1:5, 1:4], outputs = "label")
 onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
-                     progress = getOption("quarn.progress", interactive()), batch_dim = NULL) {
+                     progress = getOption("quarn.progress", interactive()), batch_dim = NULL,
+                     workers = 1L) {
   # The call is made only when an error needs it, as a promise.
   if (!inherits(session, "quarn_session")) check_session(session, call = sys.call())
   if (missing(inputs)) inputs <- no_inputs(session, "inputs", call = sys.call())
-  if (is.null(batch_size)) {
+  if (is.null(batch_size) && missing(workers)) {
+    return(run_inputs(session, inputs, outputs, call = sys.call()))
+  }
+  workers <- check_workers(workers, call = sys.call())
+  if (is.null(batch_size) && workers == 1L) {
     return(run_inputs(session, inputs, outputs, call = sys.call()))
   }
   asked <- !missing(progress) || !is.null(getOption("quarn.progress"))
   run_in_batches(session, inputs, outputs, batch_size,
     progress = progress_after(progress, asked, call = sys.call()), batch_dim = batch_dim,
-    call = sys.call()
+    workers = workers, call = sys.call()
   )
 }
 
@@ -156,6 +178,8 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
 #'   [onnx_run()].
 #' @param batch_dim The name of the dimension that holds the rows, or `NULL`
 #'   for the model's batch dimension, as in [onnx_run()].
+#' @param workers The number of processes to score the batches in, as in
+#'   [onnx_run()].
 #' @returns The output's array when one output is returned, else a named list
 #'   of arrays.
 #' @importFrom stats predict
@@ -173,19 +197,20 @@ onnx_run <- function(session, inputs, outputs = NULL, batch_size = NULL,
 predict.quarn_session <- function(object, newdata, outputs = NULL, batch_size = NULL, ...,
                                   na_action = "na.pass",
                                   progress = getOption("quarn.progress", interactive()),
-                                  batch_dim = NULL) {
+                                  batch_dim = NULL, workers = 1L) {
   # Dispatch has made sure `object` is a session. The call is made only when an error
   # needs it, as a promise.
   if (...length() > 0L) check_dots_empty(..., call = predict_call(sys.call()))
   if (missing(newdata)) newdata <- no_inputs(object, "newdata", call = predict_call(sys.call()))
-  result <- if (is.null(batch_size) && missing(na_action)) {
+  result <- if (is.null(batch_size) && missing(na_action) && missing(workers)) {
     run_inputs(object, newdata, outputs, call = predict_call(sys.call()))
   } else {
     asked <- !missing(progress) || !is.null(getOption("quarn.progress"))
     predict_rows(
       object, newdata, outputs, batch_size, na_action,
       progress = progress_after(progress, asked, call = predict_call(sys.call())),
-      batch_dim = batch_dim, call = predict_call(sys.call())
+      batch_dim = batch_dim, workers = check_workers(workers, call = predict_call(sys.call())),
+      call = predict_call(sys.call())
     )
   }
   if (length(result) == 1L) result[[1L]] else result
@@ -904,7 +929,7 @@ around_axis <- function(shape, axis, n = shape[[axis]]) {
 # says: with an `na.action` attribute (na.omit()), or with rows of NA where rows were
 # left out (na.exclude()).
 predict_rows <- function(session, inputs, outputs, batch_size, na_action, progress,
-                         batch_dim = NULL, call = NULL) {
+                         batch_dim = NULL, workers = 1L, call = NULL) {
   na_action <- check_na_action(na_action, call = call)
   if (!identical(na_action, stats::na.pass)) {
     rows <- input_rows(session, inputs, "na_action", "whose rows `na_action` looks at",
@@ -918,11 +943,11 @@ predict_rows <- function(session, inputs, outputs, batch_size, na_action, progre
       }
     }
   }
-  result <- if (is.null(batch_size)) {
+  result <- if (is.null(batch_size) && workers == 1L) {
     run_inputs(session, inputs, outputs, call = call)
   } else {
     run_in_batches(session, inputs, outputs, batch_size,
-      progress = progress, batch_dim = batch_dim, call = call
+      progress = progress, batch_dim = batch_dim, workers = workers, call = call
     )
   }
   if (!identical(na_action, stats::na.pass)) {
@@ -1062,24 +1087,39 @@ restore_rows <- function(result, action, kept, n, axes = rep(1L, length(result))
 # One run per `batch_size` rows of the inputs fed in rows, the others whole with every
 # batch; the outputs put back together along their batch axes (see batch_axes()).
 # `progress` is NULL for none, or the seconds the batches must have taken before
-# progress shows.
+# progress shows. With `workers` above 1, the batches are shared out among that many
+# forked processes (see run_in_workers()); `batch_size` NULL then gives each one run.
 run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL,
-                           batch_dim = NULL, call = NULL) {
-  check_count(batch_size, call = call)
-  rows <- input_rows(session, inputs, "batch_size", "fed in batches", batch_dim = batch_dim, call = call)
-  inputs <- rows$inputs
+                           batch_dim = NULL, workers = 1L, call = NULL) {
+  if (!is.null(batch_size)) check_count(batch_size, call = call)
+  rows <- input_rows(session, inputs, if (is.null(batch_size)) "workers" else "batch_size",
+    "fed in batches", batch_dim = batch_dim, call = call
+  )
   n <- rows$n
+  if (is.null(batch_size)) batch_size <- ceiling(n / workers)
   if (n <= batch_size) {
-    return(run_inputs(session, inputs, outputs, call = call))
+    return(run_inputs(session, rows$inputs, outputs, call = call))
   }
-
   starts <- seq(1, n, by = batch_size)
+  if (workers > 1) {
+    return(run_in_workers(session, rows, outputs, starts, batch_size, workers, call = call))
+  }
   report <- if (!is.null(progress)) batch_progress(length(starts), after = progress)
   if (!is.null(report)) on.exit(report$close())
+  score_batches(session, rows, outputs, starts, batch_size, report, call = call)
+}
+
+# The batches that begin at `starts`, one after another, each copied out of the inputs,
+# run, written into its place in the result and let go. The result covers the rows from
+# the first batch's first to the last batch's last.
+score_batches <- function(session, rows, outputs, starts, batch_size, report = NULL, call = NULL) {
+  inputs <- rows$inputs
+  first <- starts[[1]]
+  n <- min(rows$n, starts[[length(starts)]] + batch_size - 1) - first + 1
   in_rows <- which(rows$in_rows)
   bound <- NULL
   for (k in seq_along(starts)) {
-    rows_k <- seq.int(starts[[k]], min(n, starts[[k]] + batch_size - 1))
+    rows_k <- seq.int(starts[[k]], min(rows$n, starts[[k]] + batch_size - 1))
     slice <- inputs
     for (j in in_rows) slice[[j]] <- take_rows(inputs[[j]], rows_k, rows$axes[[j]])
     # A failure is raised once it has unwound, saying along which dimensions the
@@ -1109,19 +1149,61 @@ run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL
     # held alongside the whole. Nothing but `bound` may refer to its elements, or the
     # assignment copies them. `bound[[i]]` is seen as [before, rows, after], so a
     # batch's rows along any axis are the elements of its piece in their order.
+    at <- rows_k - first + 1
     for (i in seq_along(piece)) {
       check_batch_output(piece[[i]], shapes[[i]], axes[[i]], length(rows_k), names(piece)[[i]], call = call)
-      bound[[i]][, rows_k, ] <- piece[[i]]
+      bound[[i]][, at, ] <- piece[[i]]
     }
     rm(slice, piece)
     if (collect) invisible(gc(full = FALSE))
     if (!is.null(report)) report$update(k)
   }
-  for (i in seq_along(bound)) {
-    shape <- shapes[[i]]
-    shape[[axes[[i]]]] <- n
-    dim(bound[[i]]) <- shape
+  for (i in seq_along(bound)) dim(bound[[i]]) <- replace(shapes[[i]], axes[[i]], n)
+  bound
+}
+
+# The batches shared out among `workers` forked copies of this process, each given an
+# equal run of consecutive batches, which it takes from the inputs it shares with this
+# process: nothing is copied to it. Each opens the model once (a session's handle
+# belongs to the process that made it) and sends back the outputs of its rows, which
+# are put together here as batches are. parallel::mclapply() makes the copies and, on
+# an error or an interrupt, ends them before returning.
+run_in_workers <- function(session, rows, outputs, starts, batch_size, workers, call = NULL) {
+  groups <- split(starts, cut(seq_along(starts), min(workers, length(starts)), labels = FALSE))
+  pieces <- suppressWarnings(parallel::mclapply(groups, function(group) {
+    score_batches(session, rows, outputs, group, batch_size, call = call)
+  }, mc.cores = length(groups), mc.preschedule = TRUE))
+  for (piece in pieces) {
+    if (inherits(piece, "try-error")) stop(attr(piece, "condition"))
+    if (!is.list(piece)) {
+      quarn_abort(
+        c(
+          "A worker ended before it sent back its outputs.",
+          i = "It may have run out of memory: use fewer `workers`, or a smaller `batch_size`."
+        ),
+        class = "quarn_error_runtime",
+        call = call
+      )
+    }
   }
+  n <- rows$n
+  axes <- rows$output_axes[names(pieces[[1]])]
+  bound <- lapply(seq_along(pieces[[1]]), function(i) new_bound_output(pieces[[1]][[i]], axes[[i]], n))
+  names(bound) <- names(pieces[[1]])
+  shapes <- lapply(pieces[[1]], dim)
+  for (g in seq_along(groups)) {
+    piece <- pieces[[g]]
+    pieces[g] <- list(NULL)
+    at <- seq.int(groups[[g]][[1]], min(n, groups[[g]][[length(groups[[g]])]] + batch_size - 1))
+    for (i in seq_along(piece)) {
+      check_batch_output(piece[[i]], replace(shapes[[i]], axes[[i]], length(at)), axes[[i]],
+        length(at), names(piece)[[i]], call = call
+      )
+      bound[[i]][, at, ] <- piece[[i]]
+    }
+    rm(piece)
+  }
+  for (i in seq_along(bound)) dim(bound[[i]]) <- replace(shapes[[i]], axes[[i]], n)
   bound
 }
 
@@ -1157,6 +1239,22 @@ check_batch_output <- function(piece, first, axis, rows, name, call = NULL) {
       call = call
     )
   }
+}
+
+# `workers` as a whole number; above 1 only where R can fork.
+check_workers <- function(workers, call = NULL) {
+  check_count(workers, call = call)
+  if (workers > 1 && .Platform$OS.type == "windows") {
+    quarn_abort(
+      c(
+        "`workers` above 1 needs forked copies of R, which Windows doesn't have.",
+        i = "Score in a socket cluster instead, as `?quarn_parallel` shows."
+      ),
+      class = "quarn_error_argument",
+      call = call
+    )
+  }
+  as.integer(workers)
 }
 
 # Progress -----------------------------------------------------------------------------

@@ -10,7 +10,8 @@ onnx_run(
   outputs = NULL,
   batch_size = NULL,
   progress = getOption("quarn.progress", interactive()),
-  batch_dim = NULL
+  batch_dim = NULL,
+  workers = 1L
 )
 }
 \arguments{
@@ -35,6 +36,10 @@ also under \code{Rscript}. See "Batches".}
 \item{batch_dim}{The name of the dimension to cut batches along, one of
 the names in \code{dim_names} of \code{\link[=onnx_inputs]{onnx_inputs()}}, or \code{NULL} for the model's
 batch dimension: see "Batches".}
+
+\item{workers}{The number of processes to score the batches in: \code{1} for
+this one, or more for forked copies of it that share the batches out
+(not on Windows). See "Workers".}
 }
 \value{
 A named list with one array per output.
@@ -108,6 +113,22 @@ quarn reports it through progressr, and progressr's handlers show it: call
 \code{progressr::with_progress()}. That is also how progress from batches run in
 futures reaches the main session. Without progressr, a text bar shows it.
 \code{progress = FALSE} (or \code{options(quarn.progress = FALSE)}) reports nothing.
+}
+
+\section{Workers}{
+
+With \code{workers} above 1, the batches are shared out among that many copies
+of this R process, made by forking it (with \code{\link[parallel:mclapply]{parallel::mclapply()}}). Each
+takes an equal run of consecutive batches, reads their rows from the
+inputs it shares with this process (nothing is copied to it), opens its
+own copy of the model, and sends back its outputs, which are put together
+in order. Without \code{batch_size}, each worker feeds its rows in one run. An
+error in a worker is raised here, once the workers have ended.
+
+Give the session one thread (\code{threads = 1} in \code{\link[=onnx_session]{onnx_session()}}) and use no
+more workers than cores: a session uses every core by default, in each
+worker. No progress is reported from workers. Windows can't fork: there,
+and across machines, score in a socket cluster as \link{quarn_parallel} shows.
 }
 
 \examples{

@@ -12,7 +12,8 @@
   ...,
   na_action = "na.pass",
   progress = getOption("quarn.progress", interactive()),
-  batch_dim = NULL
+  batch_dim = NULL,
+  workers = 1L
 )
 }
 \arguments{
@@ -37,6 +38,9 @@ a function such as \code{\link[stats:na.fail]{stats::na.omit()}}. See "Missing v
 
 \item{batch_dim}{The name of the dimension that holds the rows, or \code{NULL}
 for the model's batch dimension, as in \code{\link[=onnx_run]{onnx_run()}}.}
+
+\item{workers}{The number of processes to score the batches in, as in
+\code{\link[=onnx_run]{onnx_run()}}.}
 }
 \value{
 The output's array when one output is returned, else a named list

@@ -171,3 +171,48 @@ test_that("batch_dim must name a dimension of the inputs", {
   long$state <- array(0, c(2, 6, 4))
   expect_snapshot(error = TRUE, onnx_run(streaming, long, batch_size = 2))
 })
+
+test_that("forked workers give what one process gives, along every batch axis", {
+  skip_on_os("windows")
+  local_runtime()
+  streaming <- onnx_session(model_streaming(), threads = 1)
+  iris_session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
+  inputs <- streaming_inputs(7)
+  cases <- list(
+    list(session = streaming, inputs = inputs, batch_size = 2, workers = 2),
+    list(session = streaming, inputs = inputs, batch_size = 3, workers = 3),
+    # More workers than batches, and no batch_size: each worker feeds its rows at once.
+    list(session = streaming, inputs = inputs, batch_size = 4, workers = 3),
+    list(session = streaming, inputs = inputs, batch_size = NULL, workers = 2),
+    list(session = iris_session, inputs = iris[1:4], batch_size = 20, workers = 2)
+  )
+  for (case in cases) {
+    expect_identical(
+      onnx_run(case$session, case$inputs, batch_size = case$batch_size, workers = case$workers),
+      onnx_run(case$session, case$inputs)
+    )
+  }
+  # The parent's session stays open here: the workers opened their own.
+  expect_true(quarn:::is_open_here(streaming))
+
+  with_missing <- inputs
+  with_missing$input[3, 1] <- NA
+  expect_identical(
+    predict(streaming, with_missing, outputs = "score", batch_size = 2, workers = 2, na_action = "na.exclude"),
+    predict(streaming, with_missing, outputs = "score", na_action = "na.exclude")
+  )
+})
+
+test_that("a worker's error is raised once, as it would be without workers", {
+  skip_on_os("windows")
+  local_runtime()
+  session <- onnx_session(model_streaming(named = FALSE), threads = 1)
+  inputs <- streaming_inputs(5)
+  alone <- expect_error(onnx_run(session, inputs, batch_size = 2), class = "quarn_error_runtime")
+  forked <- expect_error(onnx_run(session, inputs, batch_size = 2, workers = 2), class = "quarn_error_runtime")
+  expect_identical(conditionMessage(forked), conditionMessage(alone))
+  expect_snapshot(error = TRUE, {
+    predict(session, inputs, workers = 0)
+    onnx_run(session, inputs, batch_size = 2, workers = "2")
+  })
+})
