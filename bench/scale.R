@@ -10,12 +10,12 @@
 #            runs in a fresh process, so that one's peak can't hide another's.
 #   create   onnx_session() against InferenceSession.create on the 88 MB ISNet model,
 #            with its weights inside the model and in an external data file; and
-#            what quarn's model_fingerprint() takes of it.
-#   workers  the 10,000 images scored by two socket workers as ?quarn_parallel shows it
-#            (every worker gets the whole array and takes its rows), and with each worker
-#            sent only its rows, against one process; batch_size = 1000 everywhere (a
-#            worker scoring its 5,000 images in one run, as the example does, held
-#            9.4 GB, and two of them ran this 24 GB machine out of memory).
+#            what quarn's session_fingerprint() takes of it.
+#   workers  the 10,000 images scored by two workers as ?quarn_parallel shows it, against
+#            one process: forked workers (predict(workers = 2)) taking their batches of
+#            1000 rows from the data they share with this process, and socket workers
+#            (parallel::parLapply()) sent one half of the rows each and scoring it with
+#            batch_size = 1000.
 #   profile  where quarn's time goes: Rprof over predict(batch_size = 100) and over
 #            onnx_session() on the 88 MB model, and the slicing of the batches alone.
 #
@@ -175,7 +175,7 @@ bench_create <- function(models, rounds, runtime, count = 3L) {
       for (side in sides) {
         ms <- if (side == "quarn") {
           quarn <- create_ms(function() onnx_session(model, threads = 1), count)
-          fingerprint <- create_ms(function() quarn:::model_fingerprint(model), count)
+          fingerprint <- create_ms(function() quarn:::session_fingerprint(normalizePath(model)), count)
           rows[[length(rows) + 1]] <- data.frame(round = round, model = kind, side = "fingerprint",
                                                  ms = median(fingerprint))
           quarn
@@ -224,24 +224,24 @@ bench_workers <- function(model, data, rounds, runtime) {
   cluster <- parallel::makePSOCKcluster(2)
   on.exit(parallel::stopCluster(cluster))
   invisible(parallel::clusterEvalQ(cluster, library(quarn)))
-  chunks <- split(seq_len(nrow(x)), rep(1:2, length.out = nrow(x)))
-  # Each worker opens the model once, before the clock starts.
+  # Each socket worker opens the model once, before the clock starts. Forked workers
+  # open it in every call: it is part of what they cost.
   invisible(parallel::parLapply(cluster, 1:2, function(i, model, data) predict(model, data),
                                 model = session, data = x[1:2, , , , drop = FALSE]))
+  n <- nrow(x)
 
   sides <- list(
     one = function() predict(session, x, batch_size = 1000),
-    whole_array = function() {
-      scored <- parallel::parLapply(cluster, chunks, function(rows, model, data) {
-        predict(model, data[rows, , , , drop = FALSE], batch_size = 1000)
-      }, model = session, data = x)
-      do.call(rbind, scored)[order(unlist(chunks)), ]
-    },
-    rows_only = function() {
-      parts <- lapply(chunks, function(rows) x[rows, , , , drop = FALSE])
-      scored <- parallel::parLapply(cluster, parts, function(part, model) predict(model, part, batch_size = 1000),
-                                    model = session)
-      do.call(rbind, scored)[order(unlist(chunks)), ]
+    # Forked workers take their batches from the data they share with this process.
+    forked = function() predict(session, x, batch_size = 1000, workers = 2),
+    # Socket workers are sent one piece of rows each.
+    socket = function() {
+      halves <- split(seq_len(n), cut(seq_len(n), 2, labels = FALSE))
+      pieces <- lapply(halves, function(rows) x[rows, , , , drop = FALSE])
+      scored <- parallel::parLapply(cluster, pieces, function(piece, model) {
+        predict(model, piece, batch_size = 1000)
+      }, model = session)
+      do.call(rbind, scored)
     }
   )
   rows <- list()
@@ -261,10 +261,10 @@ bench_workers <- function(model, data, rounds, runtime) {
 }
 
 print_workers <- function(table) {
-  cat("\n== workers: 10,000 images, two socket workers against one process\n")
+  cat("\n== workers: 10,000 images, two workers against one process, batch_size = 1000\n")
   print(table, row.names = FALSE, digits = 4)
   one <- median(table$seconds[table$side == "one"])
-  for (side in c("whole_array", "rows_only")) {
+  for (side in c("forked", "socket")) {
     cat(sprintf("Throughput of two workers (%s) / one process: %.2f\n", side,
                 one / median(table$seconds[table$side == side])))
   }
@@ -356,7 +356,7 @@ profiled <- function(expr) {
   wanted <- c(
     "\"predict.quarn_session\"", "\"run_in_batches\"", "\"lapply\"", "\"FUN\"", "\"do.call\"",
     "\"[\"", "\"run_with_inputs\"", "\"onnx_run_\"", "\"<GC>\"", "\"onnx_session\"",
-    "\"model_fingerprint\"", "\"md5sum\"", "\"open_session\"", "\"onnx_create_session\"",
+    "\"session_fingerprint\"", "\"digest\"", "\"open_session\"", "\"onnx_create_session\"",
     "\"model_info_or_null\"", "\"check_model_file\""
   )
   by_total <- summary$by.total
