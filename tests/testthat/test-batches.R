@@ -179,10 +179,11 @@ test_that("forked workers give what one process gives, along every batch axis", 
   iris_session <- onnx_session(quarn_example("iris.onnx"), threads = 1)
   inputs <- streaming_inputs(7)
   cases <- list(
+    # Shares of two batches each, and of one and two. R CMD check allows two workers.
     list(session = streaming, inputs = inputs, batch_size = 2, workers = 2),
-    list(session = streaming, inputs = inputs, batch_size = 3, workers = 3),
-    # More workers than batches, and no batch_size: each worker feeds its rows at once.
-    list(session = streaming, inputs = inputs, batch_size = 4, workers = 3),
+    list(session = streaming, inputs = inputs, batch_size = 3, workers = 2),
+    # One batch is run here; without batch_size each worker feeds its rows at once.
+    list(session = streaming, inputs = inputs, batch_size = 7, workers = 2),
     list(session = streaming, inputs = inputs, batch_size = NULL, workers = 2),
     list(session = iris_session, inputs = iris[1:4], batch_size = 20, workers = 2)
   )
