@@ -10,6 +10,10 @@
 
 # Every test runs here, the long ones included.
 Sys.setenv(NOT_CRAN = "true")
+# The tests start processes with processx and fork with parallel. processx takes over
+# SIGCHLD; told so, it passes the signal on to parallel's handler, which otherwise never
+# hears that its forked children ended and waits 10 s for them when R exits.
+Sys.setenv(PROCESSX_NOTIFY_OLD_SIGCHLD = "true")
 filter <- Sys.getenv("QUARN_TEST_FILTER")
 
 results <- testthat::test_dir(
