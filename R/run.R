@@ -1115,10 +1115,10 @@ run_in_batches <- function(session, inputs, outputs, batch_size, progress = NULL
 score_batches <- function(session, rows, outputs, starts, batch_size, report = NULL, call = NULL) {
   inputs <- rows$inputs
   first <- starts[[1]]
-  n <- min(rows$n, starts[[length(starts)]] + batch_size - 1) - first + 1
+  last <- min(rows$n, starts[[length(starts)]] + batch_size - 1)
   in_rows <- which(rows$in_rows)
-  bound <- NULL
-  for (k in seq_along(starts)) {
+  collect <- FALSE
+  run_batch <- function(k) {
     rows_k <- seq.int(starts[[k]], min(rows$n, starts[[k]] + batch_size - 1))
     slice <- inputs
     for (j in in_rows) slice[[j]] <- take_rows(inputs[[j]], rows_k, rows$axes[[j]])
@@ -1133,33 +1133,15 @@ score_batches <- function(session, rows, outputs, starts, batch_size, report = N
       ))
       stop(piece)
     }
-    if (is.null(bound)) {
-      # Batches of a megabyte or more are collected as soon as they are used, by a
-      # collection of the young generation (about a millisecond): the next batch's
-      # memory then reuses theirs rather than growing the heap and faulting in new
-      # pages, which made batches of 1 MB to 20 MB 1.7 to 4 times slower to take.
-      batch_bytes <- 8 * (sum(lengths(slice[in_rows])) + sum(lengths(piece)))
-      collect <- batch_bytes >= 2^20
-      axes <- rows$output_axes[names(piece)]
-      shapes <- lapply(piece, dim)
-      bound <- lapply(seq_along(piece), function(i) new_bound_output(piece[[i]], axes[[i]], n))
-      names(bound) <- names(piece)
-    }
-    # Written into place as each batch comes, so the batches' results are never all
-    # held alongside the whole. Nothing but `bound` may refer to its elements, or the
-    # assignment copies them. `bound[[i]]` is seen as [before, rows, after], so a
-    # batch's rows along any axis are the elements of its piece in their order.
-    at <- rows_k - first + 1
-    for (i in seq_along(piece)) {
-      check_batch_output(piece[[i]], shapes[[i]], axes[[i]], length(rows_k), names(piece)[[i]], call = call)
-      bound[[i]][, at, ] <- piece[[i]]
-    }
-    rm(slice, piece)
-    if (collect) invisible(gc(full = FALSE))
+    # Batches of a megabyte or more are collected once used, by a collection of the
+    # young generation (about a millisecond): the next batch's memory then reuses
+    # theirs rather than growing the heap and faulting in new pages, which made
+    # batches of 1 MB to 20 MB 1.7 to 4 times slower to take.
+    if (k == 1) collect <<- 8 * (sum(lengths(slice[in_rows])) + sum(lengths(piece))) >= 2^20
     if (!is.null(report)) report$update(k)
+    list(at = rows_k - first + 1, outputs = piece, collect = collect)
   }
-  for (i in seq_along(bound)) dim(bound[[i]]) <- replace(shapes[[i]], axes[[i]], n)
-  bound
+  bind_pieces(length(starts), last - first + 1, run_batch, rows$output_axes, call = call)
 }
 
 # The batches shared out among `workers` forked copies of this process, each given an
@@ -1186,22 +1168,42 @@ run_in_workers <- function(session, rows, outputs, starts, batch_size, workers, 
       )
     }
   }
-  n <- rows$n
-  axes <- rows$output_axes[names(pieces[[1]])]
-  bound <- lapply(seq_along(pieces[[1]]), function(i) new_bound_output(pieces[[1]][[i]], axes[[i]], n))
-  names(bound) <- names(pieces[[1]])
-  shapes <- lapply(pieces[[1]], dim)
-  for (g in seq_along(groups)) {
+  worker_rows <- function(g) {
+    group <- groups[[g]]
     piece <- pieces[[g]]
-    pieces[g] <- list(NULL)
-    at <- seq.int(groups[[g]][[1]], min(n, groups[[g]][[length(groups[[g]])]] + batch_size - 1))
-    for (i in seq_along(piece)) {
-      check_batch_output(piece[[i]], replace(shapes[[i]], axes[[i]], length(at)), axes[[i]],
-        length(at), names(piece)[[i]], call = call
-      )
-      bound[[i]][, at, ] <- piece[[i]]
+    pieces[g] <<- list(NULL)
+    list(at = seq.int(group[[1]], min(rows$n, group[[length(group)]] + batch_size - 1)), outputs = piece)
+  }
+  bind_pieces(length(groups), rows$n, worker_rows, rows$output_axes, call = call)
+}
+
+# The outputs of `count` pieces of the rows, put together: `take(k)` gives piece k, its
+# rows' positions `at` among the `n`, its `outputs`, and whether to `collect` it once
+# used. Each is written into place as it comes, so that the pieces are never all held
+# alongside the whole. The collection is made here, after the piece is let go: made
+# at the start of the next take() it left each batch on fresh memory (1.6 times
+# slower for 100 images of 3 x 48 x 192). Nothing but `bound`
+# may refer to its elements, or the assignment copies them. `bound[[i]]` is seen as
+# [before, rows, after], so a piece's rows along any axis are the elements of its output
+# in their order.
+bind_pieces <- function(count, n, take, output_axes, call = NULL) {
+  bound <- NULL
+  for (k in seq_len(count)) {
+    piece <- take(k)
+    outputs <- piece$outputs
+    if (is.null(bound)) {
+      axes <- output_axes[names(outputs)]
+      shapes <- lapply(outputs, dim)
+      bound <- lapply(seq_along(outputs), function(i) new_bound_output(outputs[[i]], axes[[i]], n))
+      names(bound) <- names(outputs)
     }
-    rm(piece)
+    for (i in seq_along(outputs)) {
+      check_batch_output(outputs[[i]], shapes[[i]], axes[[i]], length(piece$at), names(outputs)[[i]], call = call)
+      bound[[i]][, piece$at, ] <- outputs[[i]]
+    }
+    collect <- isTRUE(piece$collect)
+    rm(piece, outputs)
+    if (collect) invisible(gc(full = FALSE))
   }
   for (i in seq_along(bound)) dim(bound[[i]]) <- replace(shapes[[i]], axes[[i]], n)
   bound
