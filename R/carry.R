@@ -187,13 +187,8 @@ carried_location_path <- function(location, model, call = NULL) {
   }
   path <- file.path(dirname(model), location)
   check_carried_file(path, model, call = call)
-  folders <- unique(c(
-    normalizePath(dirname(model), winslash = "/"),
-    dirname(normalizePath(model, winslash = "/"))
-  ))
-  folders <- sub("/*$", "/", folders)
-  resolved <- normalizePath(path, winslash = "/")
-  if (!any(startsWith(resolved, folders))) {
+  if (!lies_in(path, model_data_folders(model))) {
+    resolved <- normalizePath(path, winslash = "/")
     refuse_carried_location(model, location, sprintf("It leads to '%s', outside the model's folder.", resolved), call)
   }
   path

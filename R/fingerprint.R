@@ -113,11 +113,22 @@ data_file_paths <- function(model, locations) {
     return(character())
   }
   paths <- file.path(dirname(model), locations)
-  real_folders <- normalizePath(c(dirname(model), dirname(normalizePath(model))),
-                                winslash = "/", mustWork = FALSE)
   isdir <- file.info(paths, extra_cols = FALSE)$isdir
   is_file <- !is.na(isdir) & !isdir
+  ifelse(is_file & lies_in(paths, model_data_folders(model)), paths, NA_character_)
+}
+
+# The folders a model's data files may lie in, as the native layer judges them: the
+# folder of the model's path and the folder the model file really is in, each resolved
+# through links and ending in "/".
+model_data_folders <- function(model) {
+  folders <- normalizePath(c(dirname(model), dirname(normalizePath(model, mustWork = FALSE))),
+                           winslash = "/", mustWork = FALSE)
+  sub("/*$", "/", unique(folders))
+}
+
+# Whether each of `paths`, resolved through links, lies inside one of `folders`.
+lies_in <- function(paths, folders) {
   real <- normalizePath(paths, winslash = "/", mustWork = FALSE)
-  inside <- vapply(real, function(p) any(startsWith(p, paste0(real_folders, "/"))), TRUE)
-  ifelse(is_file & inside, paths, NA_character_)
+  vapply(real, function(p) any(startsWith(p, folders)), TRUE, USE.NAMES = FALSE)
 }
